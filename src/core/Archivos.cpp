@@ -1,0 +1,97 @@
+#include "core/Archivos.hpp"
+
+#include "core/Errores.hpp"
+#include "core/Rutas.hpp"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace zenta {
+namespace {
+
+[[noreturn]] void FallarSistema(const std::string& ruta) { throw ErrorZenta(NumeroErrorSistema(errno), ruta); }
+
+// Closes the descriptor on every path out.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+} // namespace
+
+std::string LeerArchivoCompleto(const std::string& ruta) {
+    Descriptor d{::open(ruta.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (d.fd < 0)
+        FallarSistema(ruta);
+    std::string bytes;
+    off_t largo = ::lseek(d.fd, 0, SEEK_END);
+    if (largo > 0) {
+        bytes.reserve(static_cast<std::size_t>(largo));
+        ::lseek(d.fd, 0, SEEK_SET);
+    }
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(d.fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            FallarSistema(ruta);
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return bytes;
+}
+
+void GuardarArchivoAtomico(const std::string& ruta, std::string_view bytes) {
+    static std::atomic<unsigned> contador{0};
+    const std::string temporal = Unir(Directorio(ruta), "." + NombreBase(ruta) + "." + Extension(ruta) + "." +
+                                                           std::to_string(::getpid()) + "." +
+                                                           std::to_string(contador++) + ".tmp");
+    {
+        Descriptor d{::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
+        if (d.fd < 0)
+            FallarSistema(ruta);
+        const char* p = bytes.data();
+        std::size_t resto = bytes.size();
+        while (resto > 0) {
+            ssize_t n = ::write(d.fd, p, resto);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                int guardado = errno;
+                ::unlink(temporal.c_str());
+                errno = guardado;
+                FallarSistema(ruta);
+            }
+            p += n;
+            resto -= static_cast<std::size_t>(n);
+        }
+        if (::fsync(d.fd) != 0) {
+            int guardado = errno;
+            ::unlink(temporal.c_str());
+            errno = guardado;
+            FallarSistema(ruta);
+        }
+    }
+    if (::rename(temporal.c_str(), ruta.c_str()) != 0) {
+        int guardado = errno;
+        ::unlink(temporal.c_str());
+        errno = guardado;
+        FallarSistema(ruta);
+    }
+    // Make the rename itself durable.
+    std::string carpeta = Directorio(ruta);
+    Descriptor dir{::open(carpeta.empty() ? "." : carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dir.fd >= 0)
+        ::fsync(dir.fd);
+}
+
+} // namespace zenta

@@ -1,0 +1,230 @@
+#include "core/Numeros.hpp"
+
+#include "core/Errores.hpp"
+#include "core/Texto.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <system_error>
+
+namespace zenta {
+namespace {
+
+// value = (-1)^negativo x digitos x 10^exponente, digitos without leading zeros.
+struct Decimal {
+    bool negativo = false;
+    std::string digitos;
+    long exponente = 0;
+};
+
+void Normalizar(Decimal& d) {
+    auto primero = d.digitos.find_first_not_of('0');
+    if (primero == std::string::npos) {
+        d = Decimal{false, "0", 0};
+        return;
+    }
+    d.digitos.erase(0, primero);
+    while (d.digitos.size() > 1 && d.digitos.back() == '0') {
+        d.digitos.pop_back();
+        ++d.exponente;
+    }
+}
+
+std::optional<Decimal> Analizar(std::string_view texto, bool punto, bool coma) {
+    texto = QuitarBlancos(texto);
+    Decimal d;
+    std::size_t i = 0;
+    if (i < texto.size() && (texto[i] == '-' || texto[i] == '+'))
+        d.negativo = texto[i++] == '-';
+    bool hayDigitos = false, separador = false;
+    for (; i < texto.size(); ++i) {
+        char c = texto[i];
+        if (c >= '0' && c <= '9') {
+            d.digitos += c;
+            hayDigitos = true;
+            if (separador)
+                --d.exponente;
+        } else if (!separador && ((c == '.' && punto) || (c == ',' && coma))) {
+            separador = true;
+        } else {
+            break;
+        }
+    }
+    if (!hayDigitos)
+        return std::nullopt;
+    if (i < texto.size() && (texto[i] == 'e' || texto[i] == 'E')) {
+        ++i;
+        bool negativo = false;
+        if (i < texto.size() && (texto[i] == '-' || texto[i] == '+'))
+            negativo = texto[i++] == '-';
+        long exp = 0;
+        bool hay = false;
+        for (; i < texto.size() && texto[i] >= '0' && texto[i] <= '9'; ++i) {
+            hay = true;
+            if (exp < 100000)
+                exp = exp * 10 + (texto[i] - '0');
+        }
+        if (!hay)
+            return std::nullopt;
+        d.exponente += negativo ? -exp : exp;
+    }
+    if (i != texto.size())
+        return std::nullopt;
+    Normalizar(d);
+    return d;
+}
+
+Decimal DeDouble(double valor) {
+    char buffer[64];
+    auto r = std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::scientific);
+    return *Analizar(std::string_view(buffer, r.ptr - buffer), true, false);
+}
+
+double ADouble(const Decimal& d) {
+    std::string texto = (d.negativo ? "-" : "") + d.digitos + "e" + std::to_string(d.exponente);
+    double valor = 0;
+    auto r = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    if (r.ec == std::errc::result_out_of_range)
+        throw ErrorZenta(error::kDesbordamiento);
+    return valor;
+}
+
+std::string Plano(const Decimal& d, char decimal) {
+    std::string texto = d.negativo && d.digitos != "0" ? "-" : "";
+    if (d.exponente >= 0) {
+        texto += d.digitos;
+        if (d.digitos != "0")
+            texto.append(static_cast<std::size_t>(d.exponente), '0');
+        return texto;
+    }
+    auto fraccion = static_cast<std::size_t>(-d.exponente);
+    if (d.digitos.size() > fraccion) {
+        texto += d.digitos.substr(0, d.digitos.size() - fraccion);
+    } else {
+        texto += '0';
+    }
+    texto += decimal;
+    if (fraccion > d.digitos.size())
+        texto.append(fraccion - d.digitos.size(), '0');
+    texto += d.digitos.substr(d.digitos.size() > fraccion ? d.digitos.size() - fraccion : 0);
+    return texto;
+}
+
+// Adds one to a string of decimal digits.
+void Incrementar(std::string& digitos) {
+    for (auto i = digitos.size(); i-- > 0;) {
+        if (digitos[i] != '9') {
+            ++digitos[i];
+            return;
+        }
+        digitos[i] = '0';
+    }
+    digitos.insert(digitos.begin(), '1');
+}
+
+Decimal Redondear(Decimal d, Redondeo redondeo) {
+    if (redondeo == Redondeo::Ninguno || d.exponente >= 0)
+        return d;
+    auto fraccion = static_cast<std::size_t>(-d.exponente);
+    std::string entera = d.digitos.size() > fraccion ? d.digitos.substr(0, d.digitos.size() - fraccion) : "0";
+    std::string resto = d.digitos.size() > fraccion
+                            ? d.digitos.substr(d.digitos.size() - fraccion)
+                            : std::string(fraccion - d.digitos.size(), '0') + d.digitos;
+    bool subir = false;
+    if (redondeo == Redondeo::HaciaAbajo) {
+        subir = d.negativo; // the fraction is never zero after Normalizar
+    } else {
+        std::string mitad = "5" + std::string(resto.size() - 1, '0');
+        int cmp = resto.compare(mitad);
+        subir = cmp > 0 || (cmp == 0 && (entera.back() - '0') % 2 == 1);
+    }
+    if (subir)
+        Incrementar(entera);
+    Decimal r{d.negativo, entera, 0};
+    Normalizar(r);
+    return r;
+}
+
+Decimal AnalizarArchivo(std::string_view texto) {
+    auto d = Analizar(texto, true, true);
+    if (!d)
+        throw ErrorZenta(error::kTiposNoCoinciden, "\"" + std::string(QuitarBlancos(texto)) + "\"");
+    return *d;
+}
+
+int A16Bits(double valor) {
+    if (!(valor >= -32768.0 && valor <= 32767.0))
+        throw ErrorZenta(error::kDesbordamiento);
+    return static_cast<int>(valor);
+}
+
+} // namespace
+
+std::string FormatearNumero(double valor, char decimal) {
+    if (!std::isfinite(valor))
+        throw ErrorZenta(error::kDesbordamiento);
+    return Plano(DeDouble(valor), decimal);
+}
+
+std::optional<double> LeerNumeroRegional(std::string_view texto, char decimal) {
+    auto d = Analizar(texto, decimal == '.', decimal == ',');
+    if (!d)
+        return std::nullopt;
+    double valor = ADouble(*d);
+    if (!std::isfinite(valor))
+        return std::nullopt;
+    return valor;
+}
+
+std::optional<double> LeerNumeroArchivo(std::string_view texto) {
+    auto d = Analizar(texto, true, true);
+    if (!d)
+        return std::nullopt;
+    double valor = ADouble(*d);
+    if (!std::isfinite(valor))
+        return std::nullopt;
+    return valor;
+}
+
+std::string EscalarMillon(double valor, Redondeo redondeo, char decimal) {
+    if (!std::isfinite(valor))
+        throw ErrorZenta(error::kDesbordamiento);
+    Decimal d = DeDouble(valor);
+    if (d.digitos != "0")
+        d.exponente += 6;
+    return Plano(Redondear(d, redondeo), decimal);
+}
+
+double DesescalarMillon(std::string_view texto) {
+    Decimal d = AnalizarArchivo(texto);
+    if (d.digitos != "0")
+        d.exponente -= 6;
+    return ADouble(d);
+}
+
+int ParteEntera(std::string_view texto) {
+    Decimal d = AnalizarArchivo(texto);
+    if (d.exponente < 0) {
+        auto fraccion = static_cast<std::size_t>(-d.exponente);
+        d.digitos = d.digitos.size() > fraccion ? d.digitos.substr(0, d.digitos.size() - fraccion) : "0";
+        d.exponente = 0;
+    }
+    if (d.digitos.size() + static_cast<std::size_t>(d.exponente) > 6)
+        throw ErrorZenta(error::kDesbordamiento);
+    return A16Bits(ADouble(d));
+}
+
+int RedondearEntero(std::string_view texto) {
+    Decimal d = Redondear(AnalizarArchivo(texto), Redondeo::MitadPar);
+    if (d.digitos.size() + static_cast<std::size_t>(d.exponente) > 6)
+        throw ErrorZenta(error::kDesbordamiento);
+    return A16Bits(ADouble(d));
+}
+
+double RedondearMitadPar(double valor) {
+    return std::nearbyint(valor); // the default rounding mode is to nearest, ties to even
+}
+
+} // namespace zenta

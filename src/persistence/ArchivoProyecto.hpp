@@ -1,0 +1,39 @@
+#pragma once
+// Project files (.zet): the project header, the whole model and the
+// alternatives with their values. Compiled files (.zeu) begin the same way.
+#include "core/Mensajes.hpp"
+#include "core/Proyecto.hpp"
+#include "persistence/TextoClave.hpp"
+
+#include <optional>
+#include <string>
+
+namespace zenta {
+
+struct OpcionesLectura {
+    // Read failures go to the ".err" log beside the file instead of a message box.
+    bool silencioso = false;
+};
+
+// Reads a project or compiled project file into a new record.
+// - The file and header steps ask Abort/Retry/Ignore on failure; Abort gives nothing.
+// - A failure in the embedded model throws ErrorZenta; the caller reports it.
+// - A failure in the alternatives shows its message and keeps what was read.
+std::optional<Proyecto> LeerArchivoProyecto(const std::string& ruta, Interlocutor& interlocutor,
+                                            const OpcionesLectura& opciones = {});
+
+// The same from plain or stored bytes already in memory.
+std::optional<Proyecto> LeerProyecto(std::string bytes, const std::string& ruta, Interlocutor& interlocutor,
+                                     const OpcionesLectura& opciones = {});
+
+// Appends the PROYECTO section, the model sections and the alternatives.
+void EscribirProyecto(EscritorClaves& escritor, const Proyecto& proyecto);
+
+// Writes the project file scrambled and atomically. Shows the failure
+// ("Error n al guardar el proyecto.") and returns false when it could not.
+bool GuardarProyecto(const std::string& ruta, const Proyecto& proyecto, char decimal, Interlocutor& interlocutor);
+
+// Writes one entered value in its stored form.
+std::string TextoValorEntrada(const ValorEntrada& valor, char decimal);
+
+} // namespace zenta

@@ -1,0 +1,17 @@
+#pragma once
+// The ".err" log beside a file that failed to read, in print zones of 14 characters.
+#include <string>
+
+namespace zenta {
+
+class ErrorZenta;
+
+// Appends "number  source  description" to <folder>/<base name>.err,
+// creating it with its two heading lines when it does not exist.
+void RegistrarError(const std::string& rutaLeida, int numero, const std::string& origen,
+                    const std::string& descripcion);
+
+// The log line (without line end) as laid out in 14-character print zones.
+std::string LineaRegistroError(int numero, const std::string& origen, const std::string& descripcion);
+
+} // namespace zenta

@@ -1,0 +1,165 @@
+#include "persistence/TextoClave.hpp"
+
+#include "core/Errores.hpp"
+#include "core/Texto.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zenta {
+
+namespace {
+
+std::size_t ContarLineas(const std::string& texto) {
+    std::size_t n = 0;
+    const char* p = texto.data();
+    const char* fin = p + texto.size();
+    while (p < fin) {
+        const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(fin - p));
+        if (!lf)
+            return n + 1;
+        const char* q = static_cast<const char*>(lf);
+        if (q > texto.data() && q[-1] == '\r')
+            ++n;
+        p = q + 1;
+    }
+    return n;
+}
+
+} // namespace
+
+LectorClaves::LectorClaves(std::string plano) : texto_(std::move(plano)), totalLineas_(ContarLineas(texto_)) {}
+
+std::string_view LectorClaves::LineaEn(std::size_t posicion, std::size_t& siguiente) const {
+    const char* datos = texto_.data();
+    std::size_t fin = posicion;
+    for (;;) {
+        const void* lf = std::memchr(datos + fin, '\n', texto_.size() - fin);
+        if (!lf) {
+            siguiente = texto_.size();
+            return std::string_view(datos + posicion, texto_.size() - posicion);
+        }
+        fin = static_cast<std::size_t>(static_cast<const char*>(lf) - datos);
+        if (fin > posicion && datos[fin - 1] == '\r') {
+            siguiente = fin + 1;
+            return std::string_view(datos + posicion, fin - 1 - posicion);
+        }
+        ++fin;
+    }
+}
+
+std::string_view LectorClaves::ClaveDeLinea(std::string_view linea) {
+    auto igual = linea.find('=');
+    if (igual == std::string_view::npos || igual == 0)
+        return {};
+    return linea.substr(0, igual - 1);
+}
+
+std::string_view LectorClaves::ValorDeLinea(std::string_view linea) {
+    if (linea.size() < 2)
+        return {};
+    // The last character is never taken as the equals sign.
+    auto igual = linea.substr(0, linea.size() - 1).rfind('=');
+    if (igual == std::string_view::npos)
+        return {};
+    return QuitarBlancos(linea.substr(igual + 2));
+}
+
+LectorClaves::Lectura LectorClaves::Buscar(std::string_view clave) {
+    if (AlFinal())
+        return {Estado::Fin, {}};
+    const std::size_t inicio = posicion_;
+    const std::size_t lineaInicio = lineaActual_;
+    std::string_view claveInicial;
+    bool hayClaveInicial = false;
+    std::size_t pos = posicion_, linea = lineaActual_, siguiente = 0;
+    while (pos < texto_.size()) {
+        auto texto = LineaEn(pos, siguiente);
+        auto k = ClaveDeLinea(texto);
+        pos = siguiente;
+        ++linea;
+        if (!hayClaveInicial && !k.empty()) {
+            claveInicial = k;
+            hayClaveInicial = true;
+        }
+        if (k == clave) {
+            posicion_ = pos;
+            lineaActual_ = linea;
+            return {Estado::Valor, ValorDeLinea(texto)};
+        }
+    }
+    // Wrap round once, up to the first key met on the forward pass.
+    pos = 0;
+    linea = 0;
+    while (pos < texto_.size()) {
+        auto texto = LineaEn(pos, siguiente);
+        auto k = ClaveDeLinea(texto);
+        pos = siguiente;
+        ++linea;
+        if (k == clave) {
+            posicion_ = pos;
+            lineaActual_ = linea;
+            return {Estado::Valor, ValorDeLinea(texto)};
+        }
+        if (hayClaveInicial && k == claveInicial)
+            break;
+    }
+    posicion_ = inicio;
+    lineaActual_ = lineaInicio;
+    return {Estado::NoEncontrada, {}};
+}
+
+std::string LectorClaves::Texto(std::string_view clave) { return Cp1252AUtf8(Buscar(clave).valor); }
+
+Numero LectorClaves::Escalado(std::string_view clave) {
+    auto lectura = Buscar(clave);
+    if (lectura.vacia())
+        return std::nullopt;
+    try {
+        return DesescalarMillon(lectura.valor);
+    } catch (const ErrorZenta& e) {
+        throw ErrorZenta(e.numero(), std::string(clave));
+    }
+}
+
+std::optional<int> LectorClaves::Cuenta(std::string_view clave) {
+    auto lectura = Buscar(clave);
+    if (lectura.estado == Estado::Fin)
+        return 0; // an empty variant counts as 0
+    if (lectura.vacia())
+        return std::nullopt;
+    int cuenta = 0;
+    try {
+        cuenta = ParteEntera(lectura.valor);
+    } catch (const ErrorZenta& e) {
+        throw ErrorZenta(e.numero(), std::string(clave));
+    }
+    if (cuenta < 0)
+        throw ErrorZenta(error::kArgumentoNoValido, std::string(clave));
+    if (static_cast<std::size_t>(cuenta) > LineasRestantes())
+        throw ErrorZenta(error::kEntradaPasaDelFinal, std::string(clave));
+    return cuenta;
+}
+
+void EscritorClaves::Banner(std::string_view titulo) {
+    texto_ += "*****";
+    texto_ += Utf8ACp1252(titulo);
+    texto_ += "*****\r\n";
+}
+
+void EscritorClaves::Texto(std::string_view clave, std::string_view valor) { Crudo(clave, Utf8ACp1252(valor)); }
+
+void EscritorClaves::Crudo(std::string_view clave, std::string_view valor) {
+    texto_ += clave;
+    texto_ += " = ";
+    texto_ += valor;
+    texto_ += "\r\n";
+}
+
+void EscritorClaves::Entero(std::string_view clave, long long valor) { Crudo(clave, std::to_string(valor)); }
+
+void EscritorClaves::Escalado(std::string_view clave, const Numero& valor, Redondeo redondeo) {
+    Crudo(clave, valor ? EscalarMillon(*valor, redondeo, decimal_) : std::string());
+}
+
+} // namespace zenta

@@ -1,0 +1,85 @@
+#pragma once
+// The keyed text of model, project and compiled files: "KEY = value" lines
+// under "*****SECTION*****" banners, CR LF line ends, Windows-1252 bytes.
+#include "core/Modelo.hpp"
+#include "core/Numeros.hpp"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zenta {
+
+// Looks values up by key the way every reader does: forward from the current
+// line, wrapping round to the start once, so reading keys in the order they
+// were written is linear in the file.
+class LectorClaves {
+public:
+    enum class Estado {
+        Valor,        // the key was found
+        NoEncontrada, // no line has the key: the empty text
+        Fin,          // the text was already at its end: an empty variant
+    };
+    struct Lectura {
+        Estado estado = Estado::Fin;
+        std::string_view valor; // Windows-1252 bytes, blanks at both ends removed
+        bool vacia() const { return valor.empty(); }
+    };
+
+    // plano: the plain bytes, lines separated by CR LF.
+    explicit LectorClaves(std::string plano);
+
+    Lectura Buscar(std::string_view clave);
+
+    // Conveniences on top of Buscar. Text values come back as UTF-8.
+    std::string Texto(std::string_view clave);
+    // A weight, bound or parameter: the stored number / 1,000,000, or empty.
+    // Throws ErrorZenta 13 when the text is not a number.
+    Numero Escalado(std::string_view clave);
+    // A count: empty when the key is missing, else the integer part. Throws
+    // ErrorZenta when it is not a number, negative, above 32,767 or larger
+    // than the rest of the text could describe.
+    std::optional<int> Cuenta(std::string_view clave);
+
+    // Lines after the current position, the least that any count must be backed by.
+    std::size_t LineasRestantes() const { return totalLineas_ - lineaActual_; }
+    bool AlFinal() const { return posicion_ >= texto_.size(); }
+
+    // Key and value of one line, as the format defines them.
+    static std::string_view ClaveDeLinea(std::string_view linea);
+    static std::string_view ValorDeLinea(std::string_view linea);
+
+private:
+    // The line starting at posicion_, and where the next one starts.
+    std::string_view LineaEn(std::size_t posicion, std::size_t& siguiente) const;
+
+    std::string texto_;
+    std::size_t posicion_ = 0;
+    std::size_t lineaActual_ = 0;
+    std::size_t totalLineas_ = 0;
+};
+
+// Builds keyed text in memory (Windows-1252, CR LF).
+class EscritorClaves {
+public:
+    explicit EscritorClaves(char decimal = ',') : decimal_(decimal) {}
+
+    void Banner(std::string_view titulo); // "*****" titulo "*****"
+    // A text value, given in UTF-8.
+    void Texto(std::string_view clave, std::string_view valor);
+    // A value already in its stored form (numbers, words).
+    void Crudo(std::string_view clave, std::string_view valor);
+    void Entero(std::string_view clave, long long valor);
+    // valor x 1,000,000 rounded as asked; nothing after " = " when empty.
+    void Escalado(std::string_view clave, const Numero& valor, Redondeo redondeo = Redondeo::HaciaAbajo);
+
+    char decimal() const { return decimal_; }
+    std::string& texto() { return texto_; }
+    std::string Tomar() { return std::move(texto_); }
+
+private:
+    std::string texto_;
+    char decimal_;
+};
+
+} // namespace zenta
