@@ -1,20 +1,13 @@
 #include "support/InterlocutorGuion.hpp"
 
-#include <gtest/gtest.h>
-
 namespace zenta::prueba {
-
-InterlocutorGuion::~InterlocutorGuion() {
-    EXPECT_TRUE(respuestas_.empty()) << respuestas_.size() << " scripted answers were never used";
-    EXPECT_TRUE(rutas_.empty()) << rutas_.size() << " scripted file choices were never used";
-}
 
 Respuesta InterlocutorGuion::Mostrar(const Mensaje& mensaje) {
     mensajes_.push_back(mensaje);
     if (mensaje.botones == Botones::Aceptar)
         return Respuesta::Aceptar;
     if (respuestas_.empty()) {
-        ADD_FAILURE() << "Unexpected question: " << mensaje.titulo << ": " << mensaje.texto;
+        Fallar("Unexpected question: " + mensaje.titulo + ": " + mensaje.texto);
         return Respuesta::Cancelar;
     }
     auto respuesta = respuestas_.front();
@@ -25,7 +18,7 @@ Respuesta InterlocutorGuion::Mostrar(const Mensaje& mensaje) {
 std::optional<std::string> InterlocutorGuion::ElegirArchivo(const DialogoArchivo& dialogo) {
     dialogos_.push_back(dialogo);
     if (rutas_.empty()) {
-        ADD_FAILURE() << "Unexpected file dialog: " << dialogo.titulo;
+        Fallar("Unexpected file dialog: " + dialogo.titulo);
         return std::nullopt;
     }
     auto ruta = rutas_.front();
@@ -38,6 +31,15 @@ std::string InterlocutorGuion::Registro() const {
     for (const auto& m : mensajes_)
         texto += m.titulo + ": " + m.texto + "\n";
     return texto;
+}
+
+void InterlocutorGuion::ComprobarGuionAgotado() {
+    if (!respuestas_.empty())
+        Fallar(std::to_string(respuestas_.size()) + " scripted answers were never used");
+    if (!rutas_.empty())
+        Fallar(std::to_string(rutas_.size()) + " scripted file choices were never used");
+    respuestas_.clear();
+    rutas_.clear();
 }
 
 } // namespace zenta::prueba

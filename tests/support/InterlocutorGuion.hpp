@@ -1,7 +1,8 @@
 #pragma once
 // Test double of the Interlocutor: answers from a script and records every
-// message and dialog. A test fails when a prompt comes that the script did not
-// expect, or when a scripted answer is left unused.
+// message and dialog. A prompt that the script did not expect, or a scripted
+// answer left unused, is reported through Fallar: GoogleTest and Qt Test
+// each plug in their own failure (see InterlocutorGtest.hpp).
 #include "core/Mensajes.hpp"
 
 #include <deque>
@@ -13,7 +14,7 @@ namespace zenta::prueba {
 
 class InterlocutorGuion : public Interlocutor {
 public:
-    ~InterlocutorGuion() override;
+    ~InterlocutorGuion() override = default;
 
     // Messages with only an OK button need no script: they are recorded and
     // answered Aceptar. Questions take the next scripted answer.
@@ -26,9 +27,17 @@ public:
 
     const std::vector<Mensaje>& mensajes() const { return mensajes_; }
     const std::vector<DialogoArchivo>& dialogos() const { return dialogos_; }
-    // Titles and texts joined, for quick assertions.
+    // "title: text" of every message, one per line, for quick assertions.
     std::string Registro() const;
-    void Olvidar() { mensajes_.clear(); dialogos_.clear(); }
+    void Olvidar() {
+        mensajes_.clear();
+        dialogos_.clear();
+    }
+    // Reports the answers the script still holds; call it at the end of a test.
+    void ComprobarGuionAgotado();
+
+protected:
+    virtual void Fallar(const std::string& motivo) = 0;
 
 private:
     std::deque<Respuesta> respuestas_;
