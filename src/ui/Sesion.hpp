@@ -1,0 +1,54 @@
+#pragma once
+// What the windows share for the whole run: the one open project, the
+// settings read at start-up, the program's folders, the user's number format
+// and the message interface. Windows edit the project in place and announce
+// what they changed, so that the others refresh.
+#include "core/Configuracion.hpp"
+#include "core/Mensajes.hpp"
+#include "core/Numeros.hpp"
+#include "core/Proyecto.hpp"
+#include "core/Rutas.hpp"
+
+#include <QObject>
+
+namespace zenta {
+
+class Sesion : public QObject {
+    Q_OBJECT
+public:
+    Sesion(Interlocutor& interlocutor, CarpetasPrograma carpetas, Ajustes ajustes, FormatoNumero formato,
+           QObject* padre = nullptr)
+        : QObject(padre), interlocutor_(interlocutor), carpetas_(std::move(carpetas)), ajustes_(std::move(ajustes)),
+          formato_(formato) {}
+
+    Proyecto& proyecto() { return proyecto_; }
+    const Proyecto& proyecto() const { return proyecto_; }
+    Ajustes& ajustes() { return ajustes_; }
+    const CarpetasPrograma& carpetas() const { return carpetas_; }
+    FormatoNumero formato() const { return formato_; }
+    char decimal() const { return formato_.decimal; }
+    Interlocutor& interlocutor() { return interlocutor_; }
+    ArchivoConfiguracion configuracion() const { return ArchivoConfiguracion(carpetas_.configuracion); }
+
+    // Values, names or alternatives changed since the last save or open.
+    bool cambiosSinGuardar() const { return cambios_; }
+    void marcarCambios(bool cambios = true) { cambios_ = cambios; }
+
+signals:
+    // A different project is open (new, opened, model chosen).
+    void proyectoReemplazado();
+    // The alternatives list changed (added, removed, renamed, reordered).
+    void alternativasCambiadas();
+    // Entered values changed outside the value-entry window (import).
+    void valoresCambiados();
+
+private:
+    Interlocutor& interlocutor_;
+    CarpetasPrograma carpetas_;
+    Ajustes ajustes_;
+    FormatoNumero formato_;
+    Proyecto proyecto_;
+    bool cambios_ = false;
+};
+
+} // namespace zenta
