@@ -34,6 +34,13 @@ public:
     bool cambiosSinGuardar() const { return cambios_; }
     void marcarCambios(bool cambios = true) { cambios_ = cambios; }
 
+    // A project was opened or created in this run (asked about before opening another).
+    bool proyectoAbierto() const { return proyectoAbierto_; }
+    void marcarProyectoAbierto() { proyectoAbierto_ = true; }
+    // The alternatives list was edited in this run (asked about before a new project).
+    bool alternativasModificadas() const { return alternativasModificadas_; }
+    void marcarAlternativasModificadas() { alternativasModificadas_ = true; }
+
 signals:
     // A different project is open (new, opened, model chosen).
     void proyectoReemplazado();
@@ -49,6 +56,8 @@ private:
     FormatoNumero formato_;
     Proyecto proyecto_;
     bool cambios_ = false;
+    bool proyectoAbierto_ = false;
+    bool alternativasModificadas_ = false;
 };
 
 } // namespace zenta
