@@ -15,7 +15,7 @@ struct Verbo {
 constexpr std::array kVerbos = {
     Verbo{"decode", "zenta decode FILE [-o OUT]", VerboDecode},
     Verbo{"encode", "zenta encode FILE -o OUT", VerboEncode},
-    // info comes with the model and project readers
+    Verbo{"info", "zenta info FILE", VerboInfo},
 };
 
 void Uso(std::ostream& err) {

@@ -65,9 +65,26 @@ std::string_view LectorClaves::ValorDeLinea(std::string_view linea) {
     return QuitarBlancos(linea.substr(igual + 2));
 }
 
+static std::uint64_t Hash(std::string_view texto) {
+    std::uint64_t h = 1469598103934665603ULL; // FNV-1a
+    for (char c : texto) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+bool LectorClaves::PuedeExistir(std::string_view clave) {
+    if (!indiceHecho_)
+        return true;
+    return std::binary_search(clavesPresentes_.begin(), clavesPresentes_.end(), Hash(clave));
+}
+
 LectorClaves::Lectura LectorClaves::Buscar(std::string_view clave) {
     if (AlFinal())
         return {Estado::Fin, {}};
+    if (!PuedeExistir(clave))
+        return {Estado::NoEncontrada, {}};
     const std::size_t inicio = posicion_;
     const std::size_t lineaInicio = lineaActual_;
     std::string_view claveInicial;
@@ -106,6 +123,15 @@ LectorClaves::Lectura LectorClaves::Buscar(std::string_view clave) {
     }
     posicion_ = inicio;
     lineaActual_ = lineaInicio;
+    if (!indiceHecho_) {
+        clavesPresentes_.reserve(totalLineas_);
+        for (std::size_t p = 0; p < texto_.size();)
+            clavesPresentes_.push_back(Hash(ClaveDeLinea(LineaEn(p, p))));
+        std::sort(clavesPresentes_.begin(), clavesPresentes_.end());
+        clavesPresentes_.erase(std::unique(clavesPresentes_.begin(), clavesPresentes_.end()), clavesPresentes_.end());
+        clavesPresentes_.shrink_to_fit();
+        indiceHecho_ = true;
+    }
     return {Estado::NoEncontrada, {}};
 }
 
@@ -122,7 +148,7 @@ Numero LectorClaves::Escalado(std::string_view clave) {
     }
 }
 
-std::optional<int> LectorClaves::Cuenta(std::string_view clave) {
+std::optional<int> LectorClaves::Cuenta(std::string_view clave, bool redondear) {
     auto lectura = Buscar(clave);
     if (lectura.estado == Estado::Fin)
         return 0; // an empty variant counts as 0
@@ -130,15 +156,22 @@ std::optional<int> LectorClaves::Cuenta(std::string_view clave) {
         return std::nullopt;
     int cuenta = 0;
     try {
-        cuenta = ParteEntera(lectura.valor);
+        cuenta = redondear ? RedondearEntero(lectura.valor) : ParteEntera(lectura.valor);
     } catch (const ErrorZenta& e) {
         throw ErrorZenta(e.numero(), std::string(clave));
     }
     if (cuenta < 0)
         throw ErrorZenta(error::kArgumentoNoValido, std::string(clave));
-    if (static_cast<std::size_t>(cuenta) > LineasRestantes())
+    elementosReservados_ += static_cast<std::size_t>(cuenta);
+    if (static_cast<std::size_t>(cuenta) > LineasRestantes() || elementosReservados_ > totalLineas_)
         throw ErrorZenta(error::kEntradaPasaDelFinal, std::string(clave));
     return cuenta;
+}
+
+void LectorClaves::ReservarCeldas(std::size_t celdas, std::string_view clave) {
+    celdasReservadas_ += celdas;
+    if (celdasReservadas_ > 4 * totalLineas_ + 65536)
+        throw ErrorZenta(error::kEntradaPasaDelFinal, std::string(clave));
 }
 
 void EscritorClaves::Banner(std::string_view titulo) {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <cstdint>
+#include <vector>
 
 namespace zenta {
 
@@ -36,10 +38,16 @@ public:
     // A weight, bound or parameter: the stored number / 1,000,000, or empty.
     // Throws ErrorZenta 13 when the text is not a number.
     Numero Escalado(std::string_view clave);
-    // A count: empty when the key is missing, else the integer part. Throws
-    // ErrorZenta when it is not a number, negative, above 32,767 or larger
-    // than the rest of the text could describe.
-    std::optional<int> Cuenta(std::string_view clave);
+    // A count: empty when the key is missing, else its integer part (or the
+    // nearest integer, halves to even). Throws ErrorZenta when it is not a
+    // number, negative, above 32,767 or more than the text could describe:
+    // every count draws on a budget of elements as large as the text's line
+    // count, so no file makes the readers allocate beyond its own size.
+    std::optional<int> Cuenta(std::string_view clave, bool redondear = false);
+
+    // Draws value cells from their own budget (a few per line: a value array
+    // may be larger than the one stored, its missing cells read as empty).
+    void ReservarCeldas(std::size_t celdas, std::string_view clave);
 
     // Lines after the current position, the least that any count must be backed by.
     std::size_t LineasRestantes() const { return totalLineas_ - lineaActual_; }
@@ -53,10 +61,18 @@ private:
     // The line starting at posicion_, and where the next one starts.
     std::string_view LineaEn(std::size_t posicion, std::size_t& siguiente) const;
 
+    // Whether any line has the key; built on the first miss, so that a file
+    // with many missing keys costs one pass instead of one pass per key.
+    bool PuedeExistir(std::string_view clave);
+
     std::string texto_;
     std::size_t posicion_ = 0;
     std::size_t lineaActual_ = 0;
     std::size_t totalLineas_ = 0;
+    std::size_t elementosReservados_ = 0;
+    std::size_t celdasReservadas_ = 0;
+    std::vector<std::uint64_t> clavesPresentes_; // sorted hashes
+    bool indiceHecho_ = false;
 };
 
 // Builds keyed text in memory (Windows-1252, CR LF).

@@ -1,0 +1,130 @@
+// info: what a model or project file holds, for a person at a terminal.
+#include "cli/Verbos.hpp"
+
+#include "cli/InterlocutorConsola.hpp"
+#include "cli/Opciones.hpp"
+#include "core/Archivos.hpp"
+#include "core/Errores.hpp"
+#include "core/Numeros.hpp"
+#include "persistence/ArchivoModelo.hpp"
+#include "persistence/ArchivoProyecto.hpp"
+#include "persistence/Cifrado.hpp"
+
+namespace zenta {
+namespace {
+
+const char* NombreTipo(TipoFuncion tipo) {
+    switch (tipo) {
+    case TipoFuncion::Continua: return "fContinua";
+    case TipoFuncion::Escalon: return "fEscalon";
+    case TipoFuncion::Optativos: return "fOptativos";
+    case TipoFuncion::Puntuacion: return "fPuntuacion";
+    case TipoFuncion::Ninguna: break;
+    }
+    return "ninguna";
+}
+
+std::string Peso(const Numero& peso) { return peso ? FormatearNumero(*peso, '.') + " %" : "(sin peso)"; }
+
+void Nodo(std::ostream& out, int sangria, const NodoRequerimiento& nodo, const std::string& codigo) {
+    out << std::string(static_cast<std::size_t>(sangria) * 2, ' ') << codigo << "  " << nodo.nombre << "  "
+        << Peso(nodo.peso);
+}
+
+void Indicadores(std::ostream& out, int sangria, const NodoRequerimiento& padre, const std::string& codigoPadre) {
+    for (std::size_t i = 0; i < padre.hijos.size(); ++i) {
+        const auto& ind = padre.hijos[i];
+        Nodo(out, sangria, ind, "I" + std::to_string(i + 1) + codigoPadre);
+        out << "  " << NombreTipo(ind.funcion.tipo);
+        if (!ind.funcion.unidad.empty())
+            out << " [" << ind.funcion.unidad << "]";
+        out << '\n';
+    }
+}
+
+void Modelo_(std::ostream& out, const Modelo& m) {
+    out << "Modelo: " << m.nombre << '\n';
+    for (auto [etiqueta, valor] : {std::pair{"Fecha", &m.fecha}, {"Realizado por", &m.autor},
+                                   {"Versión", &m.version}, {"Localización", &m.localizacion},
+                                   {"Referencia", &m.referencia}, {"Descripción", &m.descripcion}})
+        if (!valor->empty())
+            out << etiqueta << ": " << *valor << '\n';
+    out << "Indicadores: " << NumeroIndicadores(m) << "\n\nRequerimientos:\n";
+    for (std::size_t r = 0; r < m.requerimientos.size(); ++r) {
+        const auto& req = m.requerimientos[r];
+        Nodo(out, 1, req, CodigoRequerimiento(int(r) + 1));
+        out << '\n';
+        for (std::size_t c = 0; c < req.hijos.size(); ++c) {
+            const auto& cri = req.hijos[c];
+            const std::string codigoC = CodigoCriterio(int(r) + 1, int(c) + 1);
+            Nodo(out, 2, cri, codigoC);
+            out << '\n';
+            Indicadores(out, 3, cri, codigoC);
+            for (std::size_t s = 0; s < cri.subcriterios.size(); ++s) {
+                const std::string codigoS = CodigoSubcriterio(int(r) + 1, int(c) + 1, int(s) + 1);
+                Nodo(out, 3, cri.subcriterios[s], codigoS);
+                out << '\n';
+                Indicadores(out, 4, cri.subcriterios[s], codigoS);
+            }
+        }
+    }
+    out << "\nComponentes: " << m.componentes.size() << '\n';
+    for (const auto& cmp : m.componentes) {
+        out << "  " << cmp.nombre << '\n';
+        for (const auto& sub : cmp.subcomponentes)
+            out << "    " << sub << '\n';
+    }
+    out << "Etapas: " << m.etapas.size() << '\n';
+    for (const auto& etapa : m.etapas)
+        out << "  " << etapa.nombre << '\n';
+}
+
+int CeldasVacias(const Alternativa& alt) {
+    int vacias = 0;
+    auto contar = [&](const std::vector<ValoresIndicador>& indicadores) {
+        for (const auto& valores : indicadores)
+            for (const auto& celda : valores.celdas())
+                vacias += celda.esVacio() ? 1 : 0;
+    };
+    for (const auto& req : alt.requerimientos)
+        for (const auto& cri : req.criterios) {
+            contar(cri.indicadores);
+            for (const auto& sub : cri.subcriterios)
+                contar(sub.indicadores);
+        }
+    return vacias;
+}
+
+} // namespace
+
+int VerboInfo(const Argumentos& args, std::ostream& out, std::ostream& err) {
+    auto opciones = AnalizarOpciones(args, 1, {}, {}, err, "zenta info FILE");
+    if (!opciones)
+        return kSalidaUso;
+    const std::string& ruta = opciones->posicionales[0];
+    InterlocutorConsola interlocutor(err);
+    try {
+        std::string plano = AbrirCifrado(LeerArchivoCompleto(ruta));
+        if (plano.rfind("*****PROYECTO*****", 0) != 0) {
+            LectorClaves lector(std::move(plano));
+            Modelo_(out, LeerModelo(lector, interlocutor));
+            return kSalidaBien;
+        }
+        auto proyecto = LeerProyecto(std::move(plano), ruta, interlocutor);
+        if (!proyecto)
+            return kSalidaUso;
+        out << "Proyecto: " << proyecto->nombre << '\n';
+        Modelo_(out, proyecto->modelo);
+        out << "\nAlternativas: " << proyecto->alternativas.size() << '\n';
+        for (std::size_t a = 0; a < proyecto->alternativas.size(); ++a) {
+            const auto& alt = proyecto->alternativas[a];
+            out << "  " << a + 1 << ". " << alt.nombre << ": " << CeldasVacias(alt) << " celdas vacías\n";
+        }
+        return kSalidaBien;
+    } catch (const ErrorZenta& e) {
+        err << "zenta info: " << ruta << ": " << e.what() << '\n';
+        return kSalidaUso;
+    }
+}
+
+} // namespace zenta

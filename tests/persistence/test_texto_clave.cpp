@@ -1,0 +1,97 @@
+#include "core/Errores.hpp"
+#include "persistence/TextoClave.hpp"
+
+#include <gtest/gtest.h>
+
+namespace zenta {
+namespace {
+
+using Estado = LectorClaves::Estado;
+
+TEST(TextoClave, ClaveYValorDeUnaLinea) {
+    EXPECT_EQ(LectorClaves::ClaveDeLinea("MOD_NOM = Puente"), "MOD_NOM");
+    EXPECT_EQ(LectorClaves::ValorDeLinea("MOD_NOM = Puente"), "Puente");
+    // The value starts after the last equals sign: relation signs are written as words.
+    EXPECT_EQ(LectorClaves::ValorDeLinea("K = a = b"), "b");
+    EXPECT_EQ(LectorClaves::ValorDeLinea("K = "), "");
+    EXPECT_EQ(LectorClaves::ValorDeLinea("K  =   x  "), "x");
+    // Two blanks before the equals sign leave a blank at the end of the key.
+    EXPECT_EQ(LectorClaves::ClaveDeLinea("K  = x"), "K ");
+    EXPECT_EQ(LectorClaves::ClaveDeLinea("*****MODELO*****"), "");
+    // A line ending in "=" without the blank reads as empty.
+    EXPECT_EQ(LectorClaves::ValorDeLinea("K ="), "");
+}
+
+TEST(TextoClave, BuscaHaciaDelanteYDaLaVueltaUnaVez) {
+    LectorClaves lector("*****A*****\r\nK1 = uno\r\nK2 = dos\r\nK3 = tres\r\nK1 = otro\r\nK4 = cuatro\r\n");
+    EXPECT_EQ(lector.Buscar("K2").valor, "dos");
+    // The first occurrence at or after the current position wins...
+    EXPECT_EQ(lector.Buscar("K1").valor, "otro");
+    // ...and the wrap-around finds the first occurrence from the start.
+    EXPECT_EQ(lector.Buscar("K3").valor, "tres");
+    EXPECT_EQ(lector.Buscar("K1").valor, "otro");
+    EXPECT_EQ(lector.Buscar("K4").valor, "cuatro");
+    EXPECT_TRUE(lector.AlFinal());
+}
+
+TEST(TextoClave, LaVueltaSeDetieneEnLaClaveInicial) {
+    // After KA the forward pass starts with the key KS; the wrap-around stops
+    // when it meets KS again, so the KX after that first KS is never reached.
+    LectorClaves lector("KS = 1\r\nKX = 2\r\nKA = 3\r\nKS = 4\r\n");
+    EXPECT_EQ(lector.Buscar("KA").valor, "3");
+    EXPECT_EQ(lector.Buscar("KX").estado, Estado::NoEncontrada);
+    EXPECT_EQ(lector.Buscar("KS").valor, "4");
+}
+
+TEST(TextoClave, AlFinalDelTextoDaUnaVarianteVacia) {
+    LectorClaves lector("K1 = uno\r\n");
+    EXPECT_EQ(lector.Buscar("K1").valor, "uno");
+    EXPECT_EQ(lector.Buscar("K1").estado, Estado::Fin);
+    EXPECT_EQ(lector.Cuenta("K1"), 0); // an empty variant counts as 0
+}
+
+TEST(TextoClave, LasCuentasDebenPoderRespaldarse) {
+    struct Caso {
+        const char* texto;
+        int numero; // 0 when the count reads
+    };
+    const Caso casos[] = {
+        {"N = 2\r\nA = 1\r\nB = 2\r\n", 0},
+        {"N = abc\r\nA = 1\r\n", 13},
+        {"N = -1\r\nA = 1\r\n", 5},
+        {"N = 40000\r\nA = 1\r\n", 6},
+        {"N = 30\r\nA = 1\r\n", 62}, // more than the rest of the text could describe
+    };
+    for (const auto& c : casos) {
+        LectorClaves lector(c.texto);
+        try {
+            EXPECT_EQ(lector.Cuenta("N"), 2);
+            EXPECT_EQ(c.numero, 0) << c.texto;
+        } catch (const ErrorZenta& e) {
+            EXPECT_EQ(e.numero(), c.numero) << c.texto;
+            EXPECT_EQ(e.donde(), "N");
+        }
+    }
+    LectorClaves vacia("N = \r\nA = 1\r\n");
+    EXPECT_EQ(vacia.Cuenta("N"), std::nullopt);
+}
+
+TEST(TextoClave, UnLFSueltoNoCortaLaLinea) {
+    LectorClaves lector("K1 = a\nb\r\nK2 = c\r\n");
+    EXPECT_EQ(lector.Buscar("K1").valor, "a\nb");
+    EXPECT_EQ(lector.Buscar("K2").valor, "c");
+}
+
+TEST(TextoClave, ElEscritorEscribeClaveBlancoIgualBlancoValor) {
+    EscritorClaves e(',');
+    e.Banner("MODELO");
+    e.Texto("MOD_NOM", "Edificación");
+    e.Escalado("REQ_R1_PSO", 33.3333339);
+    e.Escalado("REQ_R1_DIR", std::nullopt);
+    e.Entero("REQ_NUMR", 3);
+    EXPECT_EQ(e.texto(), "*****MODELO*****\r\nMOD_NOM = Edificaci\xF3n\r\nREQ_R1_PSO = 33333333\r\n"
+                         "REQ_R1_DIR = \r\nREQ_NUMR = 3\r\n");
+}
+
+} // namespace
+} // namespace zenta
