@@ -1,0 +1,232 @@
+#include "core/Archivos.hpp"
+#include "core/Errores.hpp"
+#include "core/Texto.hpp"
+#include "persistence/ArchivoProyecto.hpp"
+#include "persistence/Cifrado.hpp"
+#include "support/InterlocutorGtest.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace zenta {
+namespace {
+
+using prueba::InterlocutorGtest;
+namespace fs = std::filesystem;
+
+std::string Escribir(const Proyecto& proyecto, char decimal = ',') {
+    EscritorClaves e(decimal);
+    EscribirProyecto(e, proyecto);
+    return e.Tomar();
+}
+
+std::string EjemploProyecto() { return LeerArchivoCompleto(std::string(ZENTA_EXAMPLES) + "/proyecto-edificio.txt"); }
+
+class ArchivoProyecto : public ::testing::Test {
+protected:
+    void SetUp() override {
+        carpeta_ = fs::temp_directory_path() /
+                   ("zenta-proyecto-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(carpeta_);
+        fs::create_directories(carpeta_);
+    }
+    void TearDown() override { fs::remove_all(carpeta_); }
+    std::string Ruta(const char* nombre) const { return (carpeta_ / nombre).string(); }
+
+    fs::path carpeta_;
+};
+
+TEST_F(ArchivoProyecto, ElEjemploSeEscribeIgualQueSeLeeConAmbosFormatos) {
+    for (char decimal : {',', '.'}) {
+        InterlocutorGtest interlocutor;
+        const std::string original = EjemploProyecto();
+        auto proyecto = LeerProyecto(original, "x.zet", interlocutor);
+        ASSERT_TRUE(proyecto);
+        EXPECT_EQ(proyecto->alternativas.size(), 3u);
+        EXPECT_EQ(Escribir(*proyecto, decimal), original);
+        EXPECT_TRUE(interlocutor.mensajes().empty()) << interlocutor.Registro();
+    }
+}
+
+// A project on a small model: one requirement with a criterion holding two
+// direct indicators (the second a yes/no score) and a criterion holding a
+// subcriterion and one direct indicator that carries no values.
+Proyecto ProyectoPequeno() {
+    Proyecto p;
+    p.nombre = "Pequeño";
+    NodoRequerimiento req, c1, c2, sub, ind, puntuacion;
+    puntuacion.funcion.tipo = TipoFuncion::Puntuacion;
+    puntuacion.funcion.elementos = {ElementoPuntuacion{TipoElemento::Booleana, "¿Sí?", {}, {}, 0.0, 1.0}};
+    c1.numHijos = 2;
+    c1.hijos = {ind, puntuacion};
+    sub.numHijos = 1;
+    sub.hijos = {ind};
+    c2.numHijos = 1;
+    c2.hijos = {ind};
+    c2.numSubcriterios = 1;
+    c2.subcriterios = {sub};
+    req.numHijos = 2;
+    req.hijos = {c1, c2};
+    p.modelo.requerimientos = {req};
+    p.modelo.componentes = {Componente{"A", {}}, Componente{"B", {"B1", "B2"}}};
+    p.modelo.etapas = {Etapa{"E1"}};
+    RecalcularCuentas(p);
+    p.alternativas = {CrearAlternativa(p.modelo, "Alternativa ñ")};
+    return p;
+}
+
+TEST_F(ArchivoProyecto, LosValoresSeGuardanPorUnMillon) {
+    Proyecto p = ProyectoPequeno();
+    auto& alt = p.alternativas[0];
+    Valores(alt, {1, 1, 0, 1})->valor(3, 1, 0) = ValorEntrada::Numero(2.5);
+    Valores(alt, {1, 1, 0, 2})->total(0) = ValorEntrada::Booleano(true);
+    Valores(alt, {1, 2, 1, 1})->valor(0, 0, 0) = ValorEntrada::Numero(-4.35);
+    const std::string texto = Escribir(p, '.');
+    EXPECT_NE(texto.find("ALT_A1I1C1R1CC4EE2VV1_VAL = 2500000\r\n"), std::string::npos);
+    EXPECT_NE(texto.find("ALT_A1I1C1R1CC1EE1VV1_VAL = \r\n"), std::string::npos);
+    EXPECT_NE(texto.find("ALT_A1I2C1R1CC4EE2VV1_VAL = -1000000\r\n"), std::string::npos);
+    EXPECT_NE(texto.find("ALT_A1I1S1C2R1CC1EE1VV1_VAL = -4350000\r\n"), std::string::npos);
+    // A criterion with subcriteria stores no values for its direct indicators.
+    EXPECT_EQ(texto.find("ALT_A1I1C2R1"), std::string::npos);
+    EXPECT_NE(texto.find("PRO_CMP = 4\r\nPRO_ETA = 2\r\nPRO_ALT = 1\r\n"), std::string::npos);
+
+    InterlocutorGtest interlocutor;
+    auto leido = LeerProyecto(texto, "p.zet", interlocutor);
+    ASSERT_TRUE(leido);
+    const auto& a = leido->alternativas[0];
+    EXPECT_EQ(Valores(a, {1, 1, 0, 1})->valor(3, 1, 0), ValorEntrada::Numero(2.5));
+    // A yes answer comes back as the number -1, which still counts as yes.
+    const auto& si = Valores(a, {1, 1, 0, 2})->total(0);
+    EXPECT_TRUE(si.esNumero());
+    EXPECT_TRUE(si.esSi());
+    EXPECT_TRUE(Valores(a, {1, 1, 0, 1})->valor(0, 0, 0).esVacio());
+    EXPECT_EQ(Escribir(*leido, '.'), texto);
+    EXPECT_EQ(a.nombre, "Alternativa ñ");
+}
+
+TEST_F(ArchivoProyecto, LasPalabrasVerdaderoYFalsoSeLeenComoRespuestas) {
+    std::string texto = Escribir(ProyectoPequeno());
+    auto sustituir = [&](const std::string& clave, const std::string& valor) {
+        auto i = texto.find(clave + " = ");
+        texto.replace(i, texto.find("\r\n", i) - i, clave + " = " + valor);
+    };
+    sustituir("ALT_A1I2C1R1CC4EE2VV1_VAL", "Verdadero");
+    sustituir("ALT_A1I2C1R1CC1EE1VV1_VAL", "Falso");
+    InterlocutorGtest interlocutor;
+    auto leido = LeerProyecto(texto, "p.zet", interlocutor);
+    const auto* valores = Valores(leido->alternativas[0], {1, 1, 0, 2});
+    EXPECT_EQ(valores->total(0), ValorEntrada::Booleano(true));
+    EXPECT_EQ(valores->valor(0, 0, 0), ValorEntrada::Booleano(false));
+}
+
+TEST_F(ArchivoProyecto, SinAlternativasSeEscribeAltNumCero) {
+    Proyecto p = ProyectoPequeno();
+    p.alternativas.clear();
+    const std::string texto = Escribir(p);
+    EXPECT_EQ(texto.substr(texto.find("*****ALTERNATIVAS*****")), "*****ALTERNATIVAS*****\r\nALT_NUM = 0\r\n");
+}
+
+TEST_F(ArchivoProyecto, LasCuentasDeRanurasSeRecalculanDelModelo) {
+    std::string texto = Escribir(ProyectoPequeno());
+    texto.replace(texto.find("PRO_CMP = 4"), 11, "PRO_CMP = 9");
+    InterlocutorGtest interlocutor;
+    auto leido = LeerProyecto(texto, "p.zet", interlocutor);
+    EXPECT_EQ(leido->ranurasComponentes, 4);
+    EXPECT_EQ(leido->ranurasEtapas, 2);
+    EXPECT_EQ(leido->numIndicadores, 4);
+}
+
+TEST_F(ArchivoProyecto, GuardarYAbrirCifrado) {
+    Proyecto p = ProyectoPequeno();
+    InterlocutorGtest interlocutor;
+    ASSERT_TRUE(GuardarProyecto(Ruta("p.zet"), p, ',', interlocutor));
+    const std::string guardado = LeerArchivoCompleto(Ruta("p.zet"));
+    EXPECT_FALSE(EsTextoPlano(guardado));
+    EXPECT_EQ(AbrirCifrado(guardado), Escribir(p));
+    auto leido = LeerArchivoProyecto(Ruta("p.zet"), interlocutor);
+    ASSERT_TRUE(leido);
+    EXPECT_EQ(leido->ruta, Ruta("p.zet"));
+    EXPECT_EQ(leido->alternativas, p.alternativas);
+    EXPECT_EQ(Escribir(*leido), Escribir(p));
+}
+
+TEST_F(ArchivoProyecto, UnGuardadoFallidoDejaElArchivoAnteriorIntacto) {
+    Proyecto p = ProyectoPequeno();
+    InterlocutorGtest interlocutor;
+    ASSERT_TRUE(GuardarProyecto(Ruta("p.zet"), p, ',', interlocutor));
+    const std::string antes = LeerArchivoCompleto(Ruta("p.zet"));
+    // A name whose scrambled form would hold a CR LF pair cannot be stored.
+    // "ALT_A1_NOM = " is 13 characters: the name starts at key position 13.
+    const char cr = static_cast<char>('\r' + 255 - static_cast<unsigned char>(kFraseCifrado[13]));
+    const char lf = static_cast<char>('\n' + 255 - static_cast<unsigned char>(kFraseCifrado[14]));
+    p.alternativas[0].nombre = Cp1252AUtf8(std::string{cr, lf});
+    EXPECT_FALSE(GuardarProyecto(Ruta("p.zet"), p, ',', interlocutor));
+    ASSERT_EQ(interlocutor.mensajes().size(), 1u);
+    EXPECT_EQ(interlocutor.mensajes()[0].titulo, "ZENTA: Error ");
+    EXPECT_EQ(interlocutor.mensajes()[0].texto.rfind("Error 5 al guardar el proyecto.\r\n", 0), 0u);
+    EXPECT_NE(interlocutor.mensajes()[0].texto.find("ALT_A1_NOM"), std::string::npos);
+    EXPECT_EQ(LeerArchivoCompleto(Ruta("p.zet")), antes);
+    // A folder where the file should be: nothing is written either.
+    fs::create_directories(carpeta_ / "carpeta.zet");
+    interlocutor.Olvidar();
+    EXPECT_FALSE(GuardarProyecto(Ruta("carpeta.zet"), ProyectoPequeno(), ',', interlocutor));
+    EXPECT_EQ(interlocutor.mensajes().size(), 1u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(carpeta_), fs::directory_iterator()), 2);
+}
+
+TEST_F(ArchivoProyecto, UnArchivoQueFaltaPreguntaAbortarReintentarOmitir) {
+    InterlocutorGtest interlocutor;
+    interlocutor.Responder(Respuesta::Abortar);
+    EXPECT_FALSE(LeerArchivoProyecto(Ruta("no.zet"), interlocutor));
+    ASSERT_EQ(interlocutor.mensajes().size(), 1u);
+    const auto& m = interlocutor.mensajes()[0];
+    EXPECT_EQ(m.titulo, "ZENTA");
+    EXPECT_EQ(m.texto, "Error grave 53 en la carga del proyecto: No se ha encontrado el archivo");
+    EXPECT_EQ(m.botones, Botones::AbortarReintentarIgnorar);
+    EXPECT_EQ(m.icono, Icono::Critico);
+}
+
+TEST_F(ArchivoProyecto, LeerEnSilencioAnotaElFalloEnElRegistro) {
+    InterlocutorGtest interlocutor;
+    EXPECT_FALSE(LeerArchivoProyecto(Ruta("no.zet"), interlocutor, OpcionesLectura{true}));
+    EXPECT_TRUE(interlocutor.mensajes().empty());
+    const std::string registro = LeerArchivoCompleto(Ruta("no.err"));
+    EXPECT_EQ(registro, "Error         Source        Descripci\xF3n\r\n-----         ------        -----------\r\n"
+                        " 53           ZENTA         No se ha encontrado el archivo\r\n");
+}
+
+TEST_F(ArchivoProyecto, UnFalloEnElModeloNoDevuelveUnProyectoAMedias) {
+    std::string texto = Escribir(ProyectoPequeno());
+    texto.replace(texto.find("REQ_R1_NUMC = 2"), 15, "REQ_R1_NUMC = x");
+    InterlocutorGtest interlocutor;
+    EXPECT_THROW(LeerProyecto(texto, "p.zet", interlocutor), ErrorZenta);
+}
+
+TEST_F(ArchivoProyecto, UnFalloEnLasAlternativasConservaLoLeido) {
+    Proyecto p = ProyectoPequeno();
+    p.alternativas.push_back(CrearAlternativa(p.modelo, "Segunda"));
+    p.alternativas.push_back(CrearAlternativa(p.modelo, "Tercera"));
+    Valores(p.alternativas[1], {1, 1, 0, 1})->total(0) = ValorEntrada::Numero(7);
+    std::string texto = Escribir(p);
+    texto.replace(texto.find("ALT_A2I1S1C2R1CC1EE1VV1_VAL = "), 30, "ALT_A2I1S1C2R1CC1EE1VV1_VAL = siete");
+    InterlocutorGtest interlocutor;
+    auto leido = LeerProyecto(texto, "p.zet", interlocutor);
+    ASSERT_TRUE(leido);
+    ASSERT_EQ(leido->alternativas.size(), 2u);
+    EXPECT_EQ(leido->alternativas[1].nombre, "Segunda");
+    EXPECT_EQ(Valores(leido->alternativas[1], {1, 1, 0, 1})->total(0), ValorEntrada::Numero(7));
+    ASSERT_EQ(interlocutor.mensajes().size(), 1u);
+    EXPECT_EQ(interlocutor.mensajes()[0].titulo, "ZENTA: error");
+    EXPECT_EQ(interlocutor.mensajes()[0].texto, "Error 13 al cargar alternativas.\r\nNo coinciden los tipos.");
+
+    std::string sinNinguna = Escribir(p);
+    sinNinguna.replace(sinNinguna.find("ALT_A1I1C1R1_NUM = 1"), 20, "ALT_A1I1C1R1_NUM = z");
+    interlocutor.Olvidar();
+    leido = LeerProyecto(sinNinguna, "p.zet", interlocutor);
+    ASSERT_EQ(interlocutor.mensajes().size(), 1u);
+    EXPECT_EQ(interlocutor.mensajes()[0].texto, "Error 13 al cargar alternativas.\r\nNo coinciden los tipos.");
+}
+
+} // namespace
+} // namespace zenta
