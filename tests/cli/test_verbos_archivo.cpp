@@ -1,0 +1,87 @@
+#include "cli/Verbos.hpp"
+#include "core/Archivos.hpp"
+#include "persistence/Cifrado.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace zenta {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Salida {
+    int codigo;
+    std::string out, err;
+};
+
+Salida Ejecutar(const Argumentos& args) {
+    std::ostringstream out, err;
+    int codigo = EjecutarZenta(args, out, err);
+    return {codigo, out.str(), err.str()};
+}
+
+class VerbosArchivo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        carpeta_ = fs::temp_directory_path() /
+                   ("zenta-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(carpeta_);
+        fs::create_directories(carpeta_);
+    }
+    void TearDown() override { fs::remove_all(carpeta_); }
+    std::string Ruta(const char* nombre) const { return (carpeta_ / nombre).string(); }
+    static std::string Ejemplo(const char* nombre) { return std::string(ZENTA_EXAMPLES) + "/" + nombre; }
+
+    fs::path carpeta_;
+};
+
+TEST_F(VerbosArchivo, EncodeYDecodeSonInversos) {
+    for (const char* nombre : {"edificio.txt", "proyecto-edificio.txt"}) {
+        auto cifrado = Ejecutar({"encode", Ejemplo(nombre), "-o", Ruta("c.zet")});
+        ASSERT_EQ(cifrado.codigo, 0) << cifrado.err;
+        EXPECT_FALSE(EsTextoPlano(LeerArchivoCompleto(Ruta("c.zet"))));
+        auto plano = Ejecutar({"decode", Ruta("c.zet")});
+        EXPECT_EQ(plano.codigo, 0);
+        EXPECT_EQ(plano.out, LeerArchivoCompleto(Ejemplo(nombre)));
+        ASSERT_EQ(Ejecutar({"decode", Ruta("c.zet"), "-o", Ruta("p.txt")}).codigo, 0);
+        EXPECT_EQ(LeerArchivoCompleto(Ruta("p.txt")), plano.out);
+    }
+}
+
+TEST_F(VerbosArchivo, InfoMuestraElArbolYLasAlternativas) {
+    auto modelo = Ejecutar({"info", Ejemplo("oficina.txt")});
+    EXPECT_EQ(modelo.codigo, 0) << modelo.err;
+    EXPECT_NE(modelo.out.find("Requerimientos:"), std::string::npos);
+    EXPECT_NE(modelo.out.find("I1C1R1"), std::string::npos);
+    auto proyecto = Ejecutar({"info", Ejemplo("proyecto-edificio.txt")});
+    EXPECT_EQ(proyecto.codigo, 0) << proyecto.err;
+    EXPECT_NE(proyecto.out.find("Alternativas: 3"), std::string::npos);
+}
+
+TEST_F(VerbosArchivo, ErroresDeUsoYEntradasIlegiblesSalenCon2) {
+    GuardarArchivoAtomico(Ruta("plano.txt"), "no es un modelo\r\n");
+    GuardarArchivoAtomico(Ruta("malo.zep"), "*****MODELO*****\r\nREQ_NUMR = muchos\r\n");
+    const Argumentos casos[] = {
+        {},
+        {"desconocido"},
+        {"decode"},
+        {"decode", Ruta("no-existe.zet")},
+        {"encode", Ruta("plano.txt")},
+        {"encode", Ruta("plano.txt"), "-o", Ruta("x.zet")},
+        {"info", Ruta("malo.zep")},
+        {"info", Ruta("a"), Ruta("b")},
+        {"decode", Ruta("a"), "--raro"},
+    };
+    for (const auto& args : casos) {
+        auto salida = Ejecutar(args);
+        EXPECT_EQ(salida.codigo, 2) << (args.empty() ? "" : args[0]);
+        EXPECT_FALSE(salida.err.empty());
+    }
+    EXPECT_FALSE(fs::exists(Ruta("x.zet")));
+}
+
+} // namespace
+} // namespace zenta
