@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace zenta {
 namespace {
 
@@ -41,6 +44,30 @@ TEST(Rutas, DirectorioNombreBaseYExtension) {
         EXPECT_EQ(NombreBase(c.ruta), c.base) << c.ruta;
         EXPECT_EQ(Extension(c.ruta), c.extension) << c.ruta;
     }
+}
+
+} // namespace
+} // namespace zenta
+
+namespace zenta {
+namespace {
+
+TEST(Rutas, SinPermisoEnLaCarpetaDelProgramaSeUsanLasDelUsuario) {
+    const std::string configuracion = std::filesystem::temp_directory_path() / "zenta-xdg-config";
+    const std::string datos = std::filesystem::temp_directory_path() / "zenta-xdg-datos";
+    ::setenv("XDG_CONFIG_HOME", configuracion.c_str(), 1);
+    ::setenv("XDG_DATA_HOME", datos.c_str(), 1);
+    // /proc accepts no new folders, not even from root.
+    CarpetasPrograma carpetas = ResolverCarpetas("/proc/zenta-usuario");
+    EXPECT_EQ(carpetas.configuracion, configuracion + "/zenta-usuario/Config.ini");
+    EXPECT_EQ(carpetas.proyectos, datos + "/zenta-usuario/Archivos de proyecto");
+    EXPECT_EQ(carpetas.temporalCsv, datos + "/zenta-usuario/Archivos de tmpP");
+
+    const std::string propia = std::filesystem::temp_directory_path() / "zenta-programa";
+    carpetas = ResolverCarpetas(propia);
+    EXPECT_EQ(carpetas.configuracion, propia + "/Config.ini");
+    EXPECT_EQ(carpetas.modelos, propia + "/Modelos");
+    std::filesystem::remove_all(propia);
 }
 
 } // namespace
