@@ -191,6 +191,11 @@ std::optional<double> LeerNumeroArchivo(std::string_view texto) {
 std::string EscalarMillon(double valor, Redondeo redondeo, char decimal) {
     if (!std::isfinite(valor))
         throw ErrorZenta(error::kDesbordamiento);
+    // Most values are whole millionths: below 1e15 no two multiples of a
+    // millionth round to the same double, so the integer is the digit shift.
+    const double escalado = valor * 1e6;
+    if (std::fabs(escalado) < 1e15 && escalado == std::trunc(escalado) && escalado / 1e6 == valor)
+        return std::to_string(static_cast<long long>(escalado));
     Decimal d = DeDouble(valor);
     if (d.digitos != "0")
         d.exponente += 6;
@@ -198,6 +203,12 @@ std::string EscalarMillon(double valor, Redondeo redondeo, char decimal) {
 }
 
 double DesescalarMillon(std::string_view texto) {
+    // A whole number below 2^53 divides exactly as the digit shift rounds.
+    long long entero = 0;
+    auto limpio = QuitarBlancos(texto);
+    auto r = std::from_chars(limpio.data(), limpio.data() + limpio.size(), entero);
+    if (r.ec == std::errc() && r.ptr == limpio.data() + limpio.size() && limpio.size() <= 16)
+        return static_cast<double>(entero) / 1e6;
     Decimal d = AnalizarArchivo(texto);
     if (d.digitos != "0")
         d.exponente -= 6;

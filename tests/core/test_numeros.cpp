@@ -96,3 +96,26 @@ TEST(Numeros, CuentasEnterasDe16Bits) {
 
 } // namespace
 } // namespace zenta
+
+#include <random>
+
+namespace zenta {
+namespace {
+
+TEST(Numeros, EscalarYDesescalarVuelvenAlMismoDoubleYAlMismoTexto) {
+    std::mt19937_64 azar(20261212);
+    std::uniform_int_distribution<long long> enteros(-5'000'000'000'000LL, 5'000'000'000'000LL);
+    std::uniform_real_distribution<double> reales(-1e7, 1e7);
+    for (int n = 0; n < 20000; ++n) {
+        // Whole millionths (what a user types) and arbitrary doubles alike.
+        const double valor = n % 2 ? static_cast<double>(enteros(azar)) / 1e6 : reales(azar);
+        const std::string texto = EscalarMillon(valor, Redondeo::Ninguno, ',');
+        ASSERT_EQ(DesescalarMillon(texto), valor) << texto;
+        ASSERT_EQ(EscalarMillon(DesescalarMillon(texto), Redondeo::Ninguno, ','), texto);
+        if (n % 2)
+            ASSERT_EQ(texto.find(','), std::string::npos) << texto;
+    }
+}
+
+} // namespace
+} // namespace zenta
