@@ -1,0 +1,24 @@
+#pragma once
+// Fields and lines of the semicolon-separated values file shared with spreadsheets.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zenta {
+
+// A text field as written: between double quotes, each inner double quote
+// doubled, when it holds a semicolon or a double quote; unchanged otherwise.
+std::string CampoCsv(std::string_view texto);
+
+// Splits one line at the semicolons outside double quotes. A double quote
+// opens a quoted part that the next lone double quote closes; inside it two
+// double quotes in a row stand for one. Quotes are not part of the field.
+std::vector<std::string> DividirCampos(std::string_view linea);
+
+// The file's lines as UTF-8 text. The bytes are Windows-1252, or UTF-8 when
+// they begin with its byte-order mark (characters without a Windows-1252 byte
+// become "?", as they would in any file the program writes). Lines end in
+// CR LF, a lone CR or a lone LF; a line end at the very end adds no line.
+std::vector<std::string> LineasCsv(std::string_view bytes);
+
+} // namespace zenta

@@ -1,0 +1,184 @@
+#include "exchange/LeerValoresCSV.hpp"
+
+#include "core/Archivos.hpp"
+#include "core/Errores.hpp"
+#include "core/Numeros.hpp"
+#include "exchange/CamposCsv.hpp"
+#include "exchange/DisposicionCsv.hpp"
+
+#include <algorithm>
+#include <vector>
+
+namespace zenta {
+namespace {
+
+// Thrown when the two trees differ in having subcriteria; reported apart
+// from the read failures.
+struct SubcriteriosDistintos {};
+
+// Counts are 16-bit in the program's files.
+constexpr std::size_t kMaximoAlternativas = 32767;
+
+// One alternative of the file and the field (1-based) that holds its values.
+struct Columna {
+    std::size_t campo;
+    std::size_t alternativa;
+};
+
+class LectorValores {
+public:
+    LectorValores(std::string_view bytes, Proyecto& copia, char decimal, Interlocutor& interlocutor)
+        : lineas_(LineasCsv(bytes)), copia_(copia), decimal_(decimal), interlocutor_(interlocutor) {}
+
+    // False when two alternatives share a name (already reported).
+    bool Leer() {
+        siguiente_ = kLineasAviso;
+        const bool cinco = ColumnasFijas(copia_.modelo) == 5;
+        d_ = cinco ? 5 : 4;
+        const auto cabecera = SiguienteLinea();
+        if (cabecera.size() >= 3 && (cabecera[2] == "Subcriterios") != cinco &&
+            (cabecera[2] == "Subcriterios" || cabecera[2] == "Indicadores"))
+            throw SubcriteriosDistintos{};
+        if (!Alternativas(cabecera))
+            return false;
+        RecorrerIndicadores(copia_.modelo,
+                            [&](const PosicionIndicador& p, NodoRequerimiento& ind) { Bloque(p, ind); });
+        copia_.modelo.tieneSubcriterios = cinco;
+        return true;
+    }
+
+private:
+    std::vector<std::string> SiguienteLinea() {
+        if (siguiente_ >= lineas_.size())
+            throw ErrorZenta(error::kEntradaPasaDelFinal, "línea " + std::to_string(siguiente_ + 1));
+        return DividirCampos(lineas_[siguiente_++]);
+    }
+
+    // Field n (1-based) of the line just read.
+    const std::string& Campo(const std::vector<std::string>& campos, std::size_t n) const {
+        if (n < 1 || n > campos.size())
+            throw ErrorZenta(error::kSubindiceFueraDeIntervalo, "línea " + std::to_string(siguiente_));
+        return campos[n - 1];
+    }
+
+    bool Alternativas(const std::vector<std::string>& cabecera) {
+        // Empty fields name no alternative: a spreadsheet pads its rows with
+        // them, and a template without alternatives ends its header in one.
+        std::vector<std::string> nombres;
+        columnas_.clear();
+        for (std::size_t n = d_ + 1; n <= cabecera.size(); ++n) {
+            const std::string& nombre = cabecera[n - 1];
+            if (nombre.empty())
+                continue;
+            if (nombres.size() >= kMaximoAlternativas)
+                throw ErrorZenta(error::kDesbordamiento, "línea " + std::to_string(siguiente_));
+            if (std::find(nombres.begin(), nombres.end(), nombre) != nombres.end()) {
+                interlocutor_.Mostrar({"ZENTA: error", "Existen dos alternativas con el mismo nombre.",
+                                       Icono::Critico, Botones::Aceptar});
+                return false;
+            }
+            columnas_.push_back({n, nombres.size()});
+            nombres.push_back(nombre);
+        }
+        copia_.alternativas.clear();
+        for (auto& nombre : nombres)
+            copia_.alternativas.push_back(CrearAlternativa(copia_.modelo, std::move(nombre)));
+        return true;
+    }
+
+    void Bloque(const PosicionIndicador& p, NodoRequerimiento& ind) {
+        const auto fila = SiguienteLinea();
+        auto& req = copia_.modelo.requerimientos[std::size_t(p.r - 1)];
+        auto& cri = req.hijos[std::size_t(p.c - 1)];
+        const std::string& marca = Campo(fila, d_);
+        req.nombre = Campo(fila, 1);
+        cri.nombre = Campo(fila, 2);
+        if (d_ == 5 && p.s > 0)
+            cri.subcriterios[std::size_t(p.s - 1)].nombre = Campo(fila, 3);
+        ind.nombre = Campo(fila, d_ - 1);
+
+        FuncionValor& f = ind.funcion;
+        if (marca.starts_with(kMarcaOptativos)) {
+            for (std::size_t j = 0; j < f.optativos.size(); ++j) {
+                const auto hija = SiguienteLinea();
+                f.optativos[j].nombre = Campo(hija, 3);
+                LeerValores(hija, p, j, false);
+            }
+        } else if (marca == kMarcaPuntuacion) {
+            for (std::size_t j = 0; j < f.elementos.size(); ++j) {
+                const auto hija = SiguienteLinea();
+                f.elementos[j].nombre = Campo(hija, 3);
+                LeerValores(hija, p, j, f.elementos[j].tipo == TipoElemento::Booleana);
+            }
+        } else {
+            LeerValores(fila, p, 0, false);
+        }
+    }
+
+    void LeerValores(const std::vector<std::string>& fila, const PosicionIndicador& p, std::size_t ranura,
+                     bool booleana) {
+        for (const auto& columna : columnas_) {
+            const std::string& campo = Campo(fila, columna.campo);
+            ValoresIndicador* valores = Valores(copia_.alternativas[columna.alternativa], p);
+            // A marker that does not fit the model's function may point past its slots.
+            if (valores == nullptr || int(ranura) >= valores->numValores())
+                continue;
+            if (booleana) {
+                valores->total(int(ranura)) = ValorEntrada::Booleano(campo != "N");
+            } else {
+                auto numero = LeerNumeroRegional(campo, decimal_);
+                valores->total(int(ranura)) = numero ? ValorEntrada::Numero(*numero) : ValorEntrada();
+            }
+        }
+    }
+
+    std::vector<std::string> lineas_;
+    std::size_t siguiente_ = 0;
+    Proyecto& copia_;
+    char decimal_;
+    Interlocutor& interlocutor_;
+    std::size_t d_ = 4;
+    std::vector<Columna> columnas_;
+};
+
+void MostrarFallo(const ErrorZenta& e, Interlocutor& interlocutor) {
+    std::string texto =
+        "Error " + std::to_string(e.numero()) + " al leer el fichero de valores.\r\n" + e.descripcion();
+    texto += e.donde().empty() ? "." : " (" + e.donde() + ").";
+    interlocutor.Mostrar({"ZENTA: error", texto, Icono::Critico, Botones::Aceptar});
+}
+
+} // namespace
+
+bool LeerValoresCSVBytes(std::string_view bytes, Proyecto& copia, char decimal, Interlocutor& interlocutor) {
+    Proyecto trabajo = copia;
+    try {
+        if (!LectorValores(bytes, trabajo, decimal, interlocutor).Leer())
+            return false;
+    } catch (const SubcriteriosDistintos&) {
+        interlocutor.Mostrar(
+            {"ZENTA USUARIO",
+             "Uno de los proyectos tiene subcriterios, y el otro no. Es imposible realizar la "
+             "importación de datos",
+             Icono::Ninguno, Botones::Aceptar});
+        return false;
+    } catch (const ErrorZenta& e) {
+        MostrarFallo(e, interlocutor);
+        return false;
+    }
+    copia = std::move(trabajo);
+    return true;
+}
+
+bool LeerValoresCSV(const std::string& ruta, Proyecto& copia, char decimal, Interlocutor& interlocutor) {
+    std::string bytes;
+    try {
+        bytes = LeerArchivoCompleto(ruta);
+    } catch (const ErrorZenta& e) {
+        MostrarFallo(e, interlocutor);
+        return false;
+    }
+    return LeerValoresCSVBytes(bytes, copia, decimal, interlocutor);
+}
+
+} // namespace zenta

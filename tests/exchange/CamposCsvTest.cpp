@@ -1,0 +1,64 @@
+#include "exchange/CamposCsv.hpp"
+
+#include <gtest/gtest.h>
+
+namespace zenta {
+namespace {
+
+struct CasoDivision {
+    const char* linea;
+    std::vector<std::string> campos;
+};
+
+TEST(CamposCsv, DividePorPuntoYComaFueraDeComillas) {
+    const CasoDivision casos[] = {
+        {"", {""}},
+        {"a", {"a"}},
+        {"a;b;;c", {"a", "b", "", "c"}},
+        {"a;", {"a", ""}},
+        {";;", {"", "", ""}},
+        {"\"a;b\";c", {"a;b", "c"}},
+        {"x\"a;b\"y;c", {"xa;by", "c"}},                 // a quoted part may stand inside a field
+        {"\"\";\"\"", {"", ""}},                         // every field quoted, as spreadsheets save
+        {"\"di \"\"hola\"\"\";2", {"di \"hola\"", "2"}}, // doubled quote inside quotes
+        {"\"\"\"\"", {"\""}},
+        {"\"sin cerrar;b", {"sin cerrar;b"}}, // an unclosed quote runs to the end of the line
+        {"a\"\"b;c", {"ab", "c"}},            // outside quotes two quotes open and close an empty part
+        {" a ; b ", {" a ", " b "}},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(DividirCampos(caso.linea), caso.campos) << caso.linea;
+}
+
+TEST(CamposCsv, EntrecomillaSoloLoQueLoNecesita) {
+    EXPECT_EQ(CampoCsv("Diseño"), "Diseño");
+    EXPECT_EQ(CampoCsv(""), "");
+    EXPECT_EQ(CampoCsv("a;b"), "\"a;b\"");
+    EXPECT_EQ(CampoCsv("el \"mejor\""), "\"el \"\"mejor\"\"\"");
+    for (std::string texto : {"a;b", "\"", "x\"\";y", ";\"", "normal"})
+        EXPECT_EQ(DividirCampos(CampoCsv(texto)), std::vector<std::string>{texto}) << texto;
+}
+
+TEST(CamposCsv, AceptaLosTresFinalesDeLinea) {
+    const std::vector<std::string> esperado = {"uno", "", "dos", "tres"};
+    EXPECT_EQ(LineasCsv("uno\r\n\r\ndos\r\ntres\r\n"), esperado);
+    EXPECT_EQ(LineasCsv("uno\n\ndos\ntres\n"), esperado);
+    EXPECT_EQ(LineasCsv("uno\r\rdos\rtres\r"), esperado);
+    EXPECT_EQ(LineasCsv("uno\r\n\ndos\rtres"), esperado);
+    EXPECT_TRUE(LineasCsv("").empty());
+    EXPECT_EQ(LineasCsv("\r\n"), std::vector<std::string>{""});
+}
+
+TEST(CamposCsv, LeeWindows1252YUtf8ConMarca) {
+    EXPECT_EQ(LineasCsv("Dise\xF1o;\x80"), std::vector<std::string>{"Diseño;€"});
+    EXPECT_EQ(LineasCsv("\xEF\xBB\xBF"
+                        "Dise\xC3\xB1o;\xE2\x82\xAC"),
+              std::vector<std::string>{"Diseño;€"});
+    // Without the mark UTF-8 bytes are taken as Windows-1252 characters.
+    EXPECT_EQ(LineasCsv("\xC3\xB1"), std::vector<std::string>{"Ã±"});
+    // Characters that no file of the program can hold become "?".
+    EXPECT_EQ(LineasCsv("\xEF\xBB\xBF\xCE\xA9"), std::vector<std::string>{"?"});
+}
+
+} // namespace
+} // namespace zenta
