@@ -19,6 +19,8 @@ inline constexpr int kSalidaErrorEvaluacion = 3;
 int VerboDecode(const Argumentos& args, std::ostream& out, std::ostream& err);
 int VerboEncode(const Argumentos& args, std::ostream& out, std::ostream& err);
 int VerboInfo(const Argumentos& args, std::ostream& out, std::ostream& err);
+int VerboCheck(const Argumentos& args, std::ostream& out, std::ostream& err);
+int VerboCompile(const Argumentos& args, std::ostream& out, std::ostream& err);
 
 // The whole tool: args[0] is the verb.
 int EjecutarZenta(const Argumentos& args, std::ostream& out, std::ostream& err);

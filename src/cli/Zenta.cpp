@@ -16,6 +16,8 @@ constexpr std::array kVerbos = {
     Verbo{"decode", "zenta decode FILE [-o OUT]", VerboDecode},
     Verbo{"encode", "zenta encode FILE -o OUT", VerboEncode},
     Verbo{"info", "zenta info FILE", VerboInfo},
+    Verbo{"check", "zenta check PROJECT", VerboCheck},
+    Verbo{"compile", "zenta compile PROJECT -o OUT.zeu", VerboCompile},
 };
 
 void Uso(std::ostream& err) {

@@ -1,0 +1,50 @@
+#include "evaluation/ProyectoCompilado.hpp"
+
+#include "core/Archivos.hpp"
+#include "core/Errores.hpp"
+#include "evaluation/Reporte.hpp"
+#include "persistence/ArchivoProyecto.hpp"
+#include "persistence/Cifrado.hpp"
+
+namespace zenta {
+namespace {
+
+// A report the module would read with a value missing must not be written
+// as if the compilation had succeeded.
+class ReporteIncompleto : public std::runtime_error {
+public:
+    ReporteIncompleto() : std::runtime_error("report value outside 0 to 1") {}
+};
+
+} // namespace
+
+std::string TextoProyectoCompilado(const Proyecto& proyecto, char decimal) {
+    EscritorClaves escritor(decimal);
+    EscribirProyecto(escritor, proyecto);
+    Reporte reporte = EscribirReporte(proyecto);
+    if (reporte.valoresOmitidos)
+        throw ReporteIncompleto();
+    return escritor.Tomar() + reporte.texto;
+}
+
+bool GuardarProyectoCompilado(const std::string& ruta, const Proyecto& proyecto, char decimal,
+                              Interlocutor& interlocutor) {
+    try {
+        GuardarArchivoAtomico(ruta, GuardarCifrado(TextoProyectoCompilado(proyecto, decimal)));
+        return true;
+    } catch (const ReporteIncompleto&) {
+        interlocutor.Mostrar(
+            {"ZENTA: Error ",
+             "Error al guardar reporte: un valor del reporte está fuera del intervalo de 0 a 1.\r"
+             "Por favor, vuelva a compilar el modelo en el módulo programador.",
+             Icono::Critico});
+    } catch (const ErrorZenta& e) {
+        interlocutor.Mostrar({"ZENTA: Error ",
+                              "Error " + std::to_string(e.numero()) +
+                                  " al guardar el proyecto compilado.\r\n" + e.descripcion(),
+                              Icono::Critico});
+    }
+    return false;
+}
+
+} // namespace zenta
