@@ -106,10 +106,10 @@ TEST(ExportarPlantillaCSV, BooleanoSinValorSaleComoN) {
 }
 
 TEST(ExportarPlantillaCSV, EscribeWindows1252ConCrLf) {
-    prueba::CarpetaTemporal carpeta;
+    prueba::CarpetaTemporal carpeta("csv-" + std::to_string(__LINE__));
     Proyecto proyecto = ProyectoPrueba({}, {"Opción €"});
-    ExportarPlantillaCSV(proyecto, carpeta / "plantilla.csv", ',');
-    const std::string bytes = LeerArchivoCompleto(carpeta / "plantilla.csv");
+    ExportarPlantillaCSV(proyecto, carpeta.Ruta("plantilla.csv"), ',');
+    const std::string bytes = LeerArchivoCompleto(carpeta.Ruta("plantilla.csv"));
     EXPECT_EQ(bytes, Utf8ACp1252(TextoPlantillaCSV(proyecto, ',')));
     EXPECT_NE(bytes.find("unidades;Opci\xF3n \x80\r\nCalidad;Dise\xF1o;"), std::string::npos);
     std::string sinCrLf;
@@ -122,8 +122,8 @@ TEST(ExportarPlantillaCSV, EscribeWindows1252ConCrLf) {
 }
 
 TEST(ExportarPlantillaCSV, FalloAlEscribirLanzaErrorYNoDejaNada) {
-    prueba::CarpetaTemporal carpeta;
-    EXPECT_THROW(ExportarPlantillaCSV(ProyectoPrueba(), carpeta / "no-existe/plantilla.csv", ','),
+    prueba::CarpetaTemporal carpeta("csv-" + std::to_string(__LINE__));
+    EXPECT_THROW(ExportarPlantillaCSV(ProyectoPrueba(), carpeta.Ruta("no-existe/plantilla.csv"), ','),
                  ErrorZenta);
     EXPECT_TRUE(std::filesystem::is_empty(carpeta.ruta()));
 }

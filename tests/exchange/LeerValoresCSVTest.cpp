@@ -98,16 +98,16 @@ TEST(LeerValoresCSV, NombresEntreComillasYColumnasVacias) {
 }
 
 TEST(LeerValoresCSV, LeeElArchivoEnDiscoEInformaSiNoExiste) {
-    prueba::CarpetaTemporal carpeta;
+    prueba::CarpetaTemporal carpeta("csv-" + std::to_string(__LINE__));
     Proyecto origen = ProyectoPrueba({}, {"Opción"});
     prueba::RellenarTotales(origen);
-    ExportarPlantillaCSV(origen, carpeta / "valores.csv", ',');
+    ExportarPlantillaCSV(origen, carpeta.Ruta("valores.csv"), ',');
     Proyecto copia = ProyectoPrueba({}, {});
     prueba::InterlocutorGtest interlocutor;
-    ASSERT_TRUE(LeerValoresCSV(carpeta / "valores.csv", copia, ',', interlocutor));
+    ASSERT_TRUE(LeerValoresCSV(carpeta.Ruta("valores.csv"), copia, ',', interlocutor));
     EXPECT_EQ(copia.alternativas, origen.alternativas);
 
-    EXPECT_FALSE(LeerValoresCSV(carpeta / "otro.csv", copia, ',', interlocutor));
+    EXPECT_FALSE(LeerValoresCSV(carpeta.Ruta("otro.csv"), copia, ',', interlocutor));
     ASSERT_EQ(interlocutor.mensajes().size(), 1u);
     EXPECT_EQ(interlocutor.mensajes()[0].titulo, "ZENTA: error");
     EXPECT_EQ(interlocutor.mensajes()[0].texto.rfind("Error 53 al leer el fichero de valores.\r\n", 0), 0u);
