@@ -88,6 +88,8 @@ bool GuardarInformeCompilacion(const Proyecto& proyecto, const ListaComprobacion
     auto ruta = interlocutor.ElegirArchivo(dialogo);
     if (!ruta)
         return false;
+    if (Extension(*ruta).empty())
+        *ruta += ".log";
     try {
         GuardarArchivoAtomico(*ruta, TextoInformeCompilacion(proyecto, lista, fecha));
         return true;
