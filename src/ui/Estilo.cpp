@@ -1,0 +1,46 @@
+#include "ui/Estilo.hpp"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWidget>
+
+namespace zenta {
+
+QFont FuenteZenta(qreal puntos, bool negrita) {
+    static const QString familia = [] {
+        if (QFontDatabase::families().contains(QStringLiteral("Verdana"), Qt::CaseInsensitive))
+            return QStringLiteral("Verdana");
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    }();
+    QFont fuente(familia);
+    fuente.setStyleHint(QFont::SansSerif);
+    fuente.setPointSizeF(puntos > 0 ? puntos : QApplication::font().pointSizeF());
+    fuente.setBold(negrita);
+    return fuente;
+}
+
+CursorEspera::CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+CursorEspera::~CursorEspera() { QApplication::restoreOverrideCursor(); }
+
+void AplicarFuente(QWidget* ventana) { ventana->setFont(FuenteZenta()); }
+
+namespace {
+class SeleccionTotal : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        // A mouse click places the cursor after focus-in: select once it has.
+        if (evento->type() == QEvent::FocusIn)
+            if (auto* caja = qobject_cast<QLineEdit*>(objeto))
+                QTimer::singleShot(0, caja, &QLineEdit::selectAll);
+        return false;
+    }
+};
+} // namespace
+
+void SeleccionarAlEntrar(QLineEdit* caja) { caja->installEventFilter(new SeleccionTotal(caja)); }
+
+} // namespace zenta

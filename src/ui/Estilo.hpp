@@ -1,0 +1,33 @@
+#pragma once
+// The look every window shares: Verdana where the system has it, otherwise
+// the platform's sans-serif font.
+#include <QFont>
+#include <QString>
+#include <string>
+
+class QLineEdit;
+class QWidget;
+
+namespace zenta {
+
+QFont FuenteZenta(qreal puntos = 0, bool negrita = false);
+// Gives the window the program's font; its controls inherit it.
+void AplicarFuente(QWidget* ventana);
+
+// Entering the box selects its whole text, by mouse or by key.
+void SeleccionarAlEntrar(QLineEdit* caja);
+
+// The hourglass pointer while a long operation runs; the arrow comes back
+// however the operation ends.
+class CursorEspera {
+public:
+    CursorEspera();
+    ~CursorEspera();
+    CursorEspera(const CursorEspera&) = delete;
+    CursorEspera& operator=(const CursorEspera&) = delete;
+};
+
+inline QString Qt8(const std::string& texto) { return QString::fromStdString(texto); }
+inline std::string Std8(const QString& texto) { return texto.toStdString(); }
+
+} // namespace zenta

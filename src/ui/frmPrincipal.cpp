@@ -1,0 +1,293 @@
+#include "ui/frmPrincipal.hpp"
+
+#include "ui/ComandosProyecto.hpp"
+#include "ui/Dibujos.hpp"
+#include "ui/Estilo.hpp"
+#include "ui/FondoPrincipal.hpp"
+#include "ui/PanelEtapas.hpp"
+#include "ui/Sesion.hpp"
+#include "ui/VentanasSocias.hpp"
+#include "ui/frmAcercaDe.hpp"
+#include "ui/frmPreferencias.hpp"
+#include "ui/frmPropiedades.hpp"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace zenta {
+
+frmPrincipal::frmPrincipal(Sesion& sesion, QWidget* padre)
+    : QMainWindow(padre), sesion_(sesion), comandos_(new ComandosProyecto(sesion, *this)) {
+    setObjectName(QStringLiteral("frmPrincipal"));
+    AplicarFuente(this);
+    setWindowIcon(QIcon(Anagrama(64)));
+    // 12500 x 10650 twips: smaller, the value-entry window has no room.
+    setMinimumSize(833, 710);
+
+    mdi_ = new QMdiArea(this);
+    mdi_->setObjectName(QStringLiteral("mdiCliente"));
+    mdi_->viewport()->installEventFilter(this);
+    pctFondo_ = new FondoPrincipal(mdi_->viewport());
+    pctFondo_->lower();
+    pctPrincipal_ = new PanelEtapas(this);
+    pctPrincipal_->hide();
+    connect(pctPrincipal_, &PanelEtapas::etapaElegida, this, [this](int etapa) {
+        if (QWidget* ventana = ventanaValores())
+            PonerEtapaVentanaValores(ventana, etapa);
+    });
+    connect(pctPrincipal_, &PanelEtapas::compilarPedido, this, &frmPrincipal::RecargarCompilacion);
+
+    auto* centro = new QWidget(this);
+    auto* diseno = new QHBoxLayout(centro);
+    diseno->setContentsMargins(0, 0, 0, 0);
+    diseno->setSpacing(0);
+    diseno->addWidget(pctPrincipal_);
+    diseno->addWidget(mdi_, 1);
+    setCentralWidget(centro);
+
+    CrearMenus();
+    CrearBarraHerramientas();
+    auto* stbEstado = new QStatusBar(this);
+    stbEstado->setObjectName(QStringLiteral("stbEstado"));
+    setStatusBar(stbEstado);
+
+    connect(&sesion_, &Sesion::alternativasCambiadas, this, [this] {
+        if (QWidget* ventana = ventanaValores())
+            LlenarVentanaValores(ventana);
+    });
+    PonerTitulo({});
+}
+
+frmPrincipal::~frmPrincipal() { delete comandos_; }
+
+QAction* frmPrincipal::Accion(const char* nombre, const QString& texto) {
+    auto* accion = new QAction(texto, this);
+    accion->setObjectName(QLatin1String(nombre));
+    return accion;
+}
+
+void frmPrincipal::CrearMenus() {
+    auto menu = [this](const char* nombre, const QString& titulo) {
+        QMenu* m = menuBar()->addMenu(titulo);
+        m->setObjectName(QLatin1String(nombre));
+        return m;
+    };
+    auto elemento = [this](QMenu* m, const char* nombre, const QString& texto, auto ranura) {
+        QAction* accion = Accion(nombre, texto);
+        if constexpr (!std::is_same_v<decltype(ranura), std::nullptr_t>)
+            connect(accion, &QAction::triggered, this, ranura);
+        else
+            accion->setEnabled(false);
+        m->addAction(accion);
+        return accion;
+    };
+
+    QMenu* archivo = menu("mnuArchivo", QStringLiteral("&Archivo"));
+    elemento(archivo, "mnuNuevo", QStringLiteral("&Nuevo"), &frmPrincipal::Nuevo);
+    elemento(archivo, "mnuAbrir", QStringLiteral("&Abrir"), &frmPrincipal::Abrir);
+    archivo->addSeparator();
+    elemento(archivo, "mnuGuardar", QStringLiteral("Gua&rdar"), &frmPrincipal::Guardar);
+    elemento(archivo, "mnuGuardarComo", QStringLiteral("Guar&dar como..."), &frmPrincipal::GuardarComo);
+    archivo->addSeparator();
+    elemento(archivo, "mnuVista", QStringLiteral("&Vista preliminar"), nullptr)->setVisible(false);
+    elemento(archivo, "mnuImprimir", QStringLiteral("&Imprimir"), nullptr);
+    archivo->addSeparator();
+    elemento(archivo, "mnuPreferencias", QStringLiteral("Pre&ferencias"), &frmPrincipal::MostrarPreferencias);
+    archivo->addSeparator();
+    elemento(archivo, "mnuSalir", QStringLiteral("&Salir"), &QWidget::close);
+
+    mnuProyecto_ = menu("mnuProyecto", QStringLiteral("&Proyecto"));
+    elemento(mnuProyecto_, "mnuCompilar", QStringLiteral("Compilar"), &frmPrincipal::CargarCompilacion);
+    mnuProyecto_->addSeparator();
+    elemento(mnuProyecto_, "mnuPropiedades", QStringLiteral("&Propiedades"), &frmPrincipal::MostrarPropiedades);
+    // Offered once a project is open (opened or created).
+    mnuProyecto_->menuAction()->setVisible(false);
+
+    QMenu* valores = menu("mnuValores", QStringLiteral("&Valores"));
+    elemento(valores, "mnuImportarValores", QStringLiteral("Importar/Exportar valores"),
+             &frmPrincipal::MostrarImportarValores);
+    valores->addSeparator();
+    mnuFichas_ = elemento(valores, "mnuFichas", QStringLiteral("Introducción en formato fichas"),
+                          &frmPrincipal::ElegirFichas);
+    mnuTabla_ = elemento(valores, "mnuTabla", QStringLiteral("Introducción en formato tabla"),
+                         &frmPrincipal::ElegirTabla);
+    mnuFichas_->setCheckable(true);
+    mnuTabla_->setCheckable(true);
+    mnuFichas_->setChecked(true);
+
+    mnuVentana_ = menu("mnuVentana", QStringLiteral("Ve&ntana"));
+    connect(mnuVentana_, &QMenu::aboutToShow, this, &frmPrincipal::ListarVentanas);
+    ListarVentanas();
+
+    QMenu* ayuda = menu("mnuAyuda", QStringLiteral("Ay&uda"));
+    elemento(ayuda, "mnuManual", QStringLiteral("&Manual de uso"), nullptr)->setVisible(false);
+    ayuda->addSeparator()->setVisible(false);
+    elemento(ayuda, "mnuAcercaDe", QStringLiteral("&Acerca de..."), &frmPrincipal::MostrarAcercaDe);
+}
+
+void frmPrincipal::ListarVentanas() {
+    mnuVentana_->clear();
+    QAction* organizar = Accion("mnuOrganizar", QStringLiteral("&Organizar"));
+    organizar->setEnabled(false);
+    mnuVentana_->addAction(organizar);
+    const auto subventanas = mdi_->subWindowList();
+    if (!subventanas.isEmpty())
+        mnuVentana_->addSeparator();
+    for (QMdiSubWindow* subventana : subventanas) {
+        QAction* accion = mnuVentana_->addAction(subventana->windowTitle());
+        accion->setCheckable(true);
+        accion->setChecked(subventana == mdi_->activeSubWindow());
+        connect(accion, &QAction::triggered, subventana, [this, subventana] { mdi_->setActiveSubWindow(subventana); });
+    }
+}
+
+void frmPrincipal::CrearBarraHerramientas() {
+    auto* tlbPrincipal = addToolBar(QStringLiteral("tlbPrincipal"));
+    tlbPrincipal->setObjectName(QStringLiteral("tlbPrincipal"));
+    tlbPrincipal->setMovable(false);
+    tlbPrincipal->setIconSize(QSize(32, 32));
+    auto boton = [&](const char* nombre, const QString& consejo, auto ranura) {
+        QAction* accion = Accion(nombre, QLatin1String(nombre));
+        accion->setIcon(IconoHerramienta(QLatin1String(nombre)));
+        accion->setToolTip(consejo);
+        if constexpr (!std::is_same_v<decltype(ranura), std::nullptr_t>)
+            connect(accion, &QAction::triggered, this, ranura);
+        else
+            accion->setEnabled(false);
+        tlbPrincipal->addAction(accion);
+    };
+    boton("Nuevo", QStringLiteral("Nuevo proyecto"), &frmPrincipal::Nuevo);
+    boton("Abrir", QStringLiteral("Abrir proyecto"), &frmPrincipal::Abrir);
+    boton("Guardar", QStringLiteral("Guardar proyecto"), &frmPrincipal::Guardar);
+    tlbPrincipal->addSeparator();
+    boton("Vista", QStringLiteral("Vista preliminar"), nullptr);
+    boton("Imprimir", QStringLiteral("Imprimir"), nullptr);
+    tlbPrincipal->addSeparator();
+    boton("Retroceder", QStringLiteral("Retroceder"), nullptr);
+    boton("Continuar", QStringLiteral("Continuar"), nullptr);
+    tlbPrincipal->addSeparator();
+    boton("Compilar", QStringLiteral("Compilar proyecto"), &frmPrincipal::RecargarCompilacion);
+}
+
+void frmPrincipal::PonerTitulo(const std::string& rutaProyecto) {
+    setWindowTitle(rutaProyecto.empty() ? QStringLiteral("ZENTA USUARIO")
+                                        : QStringLiteral("ZENTA USUARIO - [%1]").arg(Qt8(rutaProyecto)));
+}
+
+void frmPrincipal::ProyectoDisponible() { mnuProyecto_->menuAction()->setVisible(true); }
+
+QWidget* frmPrincipal::ventanaValores() const { return subventanaValores_ ? subventanaValores_->widget() : nullptr; }
+
+bool frmPrincipal::formatoTabla() const { return mnuTabla_->isChecked(); }
+
+void frmPrincipal::MostrarVentanaValores() {
+    if (QWidget* ventana = ventanaValores()) {
+        LlenarVentanaValores(ventana);
+    } else {
+        QWidget* nueva = CrearVentanaValores(sesion_, nullptr);
+        subventanaValores_ = mdi_->addSubWindow(nueva);
+        subventanaValores_->setObjectName(QStringLiteral("subventanaValores"));
+        subventanaValores_->setAttribute(Qt::WA_DeleteOnClose);
+        subventanaValores_->setWindowIcon(QIcon(Anagrama(16)));
+        connect(subventanaValores_, &QObject::destroyed, this, [this] {
+            pctPrincipal_->hide();
+            pctFondo_->show();
+        });
+        if (nueva->metaObject()->indexOfSignal("etapaPedida(int)") >= 0)
+            connect(nueva, SIGNAL(etapaPedida(int)), pctPrincipal_, SLOT(SeleccionarEtapa(int)));
+        if (formatoTabla())
+            PonerFormatoTablaVentanaValores(nueva, true);
+        pctFondo_->hide();
+        subventanaValores_->show();
+    }
+    CargarPanelEtapas();
+    AjustarAreaCliente();
+}
+
+void frmPrincipal::CerrarVentanaValores() {
+    if (subventanaValores_)
+        delete subventanaValores_;
+    pctPrincipal_->hide();
+    pctFondo_->show();
+    AjustarAreaCliente();
+}
+
+void frmPrincipal::CargarPanelEtapas() {
+    const Proyecto& proyecto = sesion_.proyecto();
+    std::vector<std::string> etapas;
+    for (const auto& etapa : proyecto.modelo.etapas)
+        etapas.push_back(etapa.nombre);
+    pctPrincipal_->CargarEtapas(etapas);
+    pctPrincipal_->setVisible(!etapas.empty() && ventanaValores());
+    if (QWidget* ventana = ventanaValores())
+        PonerEtapaVentanaValores(ventana, pctPrincipal_->numBotones() - 1);
+}
+
+void frmPrincipal::AjustarAreaCliente() {
+    const QRect area = mdi_->viewport()->rect();
+    pctFondo_->setGeometry(area);
+    if (subventanaValores_ && !(subventanaValores_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        subventanaValores_->setGeometry(area);
+}
+
+bool frmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == mdi_->viewport() && evento->type() == QEvent::Resize)
+        AjustarAreaCliente();
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
+void frmPrincipal::closeEvent(QCloseEvent* evento) {
+    if (comandos_->PreguntarSalida())
+        evento->accept();
+    else
+        evento->ignore();
+}
+
+void frmPrincipal::Nuevo() { comandos_->Nuevo(); }
+void frmPrincipal::Abrir() { comandos_->Abrir(); }
+void frmPrincipal::Guardar() { comandos_->GuardarProyecto(sesion_.proyecto()); }
+void frmPrincipal::GuardarComo() { comandos_->GuardarProyectoComo(sesion_.proyecto()); }
+
+void frmPrincipal::MostrarPropiedades() {
+    frmPropiedades propiedades(sesion_, this);
+    propiedades.exec();
+}
+
+void frmPrincipal::MostrarPreferencias() {
+    frmPreferencias preferencias(sesion_, this);
+    preferencias.exec();
+}
+
+void frmPrincipal::MostrarAcercaDe() {
+    frmAcercaDe acercaDe(this);
+    acercaDe.exec();
+}
+
+void frmPrincipal::ElegirFichas() { ElegirFormato(false); }
+void frmPrincipal::ElegirTabla() { ElegirFormato(true); }
+
+void frmPrincipal::ElegirFormato(bool tabla) {
+    const bool cambia = tabla != mnuTabla_->isChecked();
+    mnuTabla_->setChecked(tabla);
+    mnuFichas_->setChecked(!tabla);
+    if (!cambia)
+        return;
+    // The value-entry window exists only while a project (its model) is present.
+    if (!sesion_.proyecto().modelo.ruta.empty() && !ventanaValores())
+        MostrarVentanaValores();
+    if (QWidget* ventana = ventanaValores())
+        PonerFormatoTablaVentanaValores(ventana, tabla);
+}
+
+// The compilation window and the import/export dialog open from these three
+// slots; their windows come with the evaluation and exchange work.
+void frmPrincipal::CargarCompilacion() {}
+void frmPrincipal::RecargarCompilacion() {}
+void frmPrincipal::MostrarImportarValores() {}
+
+} // namespace zenta

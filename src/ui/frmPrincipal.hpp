@@ -1,0 +1,89 @@
+#pragma once
+// The program's one top-level window: a multiple-document frame with the
+// menus, the tool bar, the stage panel, the background panel and the status
+// bar. The commands on the project as a whole live in ComandosProyecto; this
+// window dispatches to them and to the windows it opens.
+#include <QMainWindow>
+#include <QPointer>
+#include <string>
+
+class QAction;
+class QActionGroup;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+namespace zenta {
+
+class ComandosProyecto;
+class FondoPrincipal;
+class PanelEtapas;
+class Sesion;
+
+class frmPrincipal : public QMainWindow {
+    Q_OBJECT
+public:
+    frmPrincipal(Sesion& sesion, QWidget* padre = nullptr);
+    ~frmPrincipal() override;
+
+    Sesion& sesion() { return sesion_; }
+    ComandosProyecto& comandos() { return *comandos_; }
+
+    // "ZENTA USUARIO", or "ZENTA USUARIO - [ruta]" once the project file is known.
+    void PonerTitulo(const std::string& rutaProyecto);
+    // Loads the value-entry window, or refills it when it is loaded.
+    void MostrarVentanaValores();
+    void CerrarVentanaValores();
+    QWidget* ventanaValores() const;
+    // A project is open: its menu is offered.
+    void ProyectoDisponible();
+
+    PanelEtapas* pctPrincipal() const { return pctPrincipal_; }
+    FondoPrincipal* pctFondo() const { return pctFondo_; }
+    QMdiArea* areaCliente() const { return mdi_; }
+    bool formatoTabla() const;
+
+public slots:
+    void Nuevo();
+    void Abrir();
+    void Guardar();
+    void GuardarComo();
+    void MostrarPropiedades();
+    void MostrarPreferencias();
+    void MostrarAcercaDe();
+    void ElegirFichas();
+    void ElegirTabla();
+    // The menu item loads the compilation window when it is not loaded.
+    void CargarCompilacion();
+    // The compile buttons close the compilation window and load it again, so
+    // that compilation always runs afresh.
+    void RecargarCompilacion();
+    void MostrarImportarValores();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void CrearMenus();
+    void CrearBarraHerramientas();
+    QAction* Accion(const char* nombre, const QString& texto);
+    void ElegirFormato(bool tabla);
+    void CargarPanelEtapas();
+    void AjustarAreaCliente();
+    void ListarVentanas();
+
+    Sesion& sesion_;
+    ComandosProyecto* comandos_;
+    QMdiArea* mdi_;
+    FondoPrincipal* pctFondo_;
+    PanelEtapas* pctPrincipal_;
+    QPointer<QMdiSubWindow> subventanaValores_;
+    QMenu* mnuProyecto_ = nullptr;
+    QMenu* mnuVentana_ = nullptr;
+    QAction* mnuFichas_ = nullptr;
+    QAction* mnuTabla_ = nullptr;
+};
+
+} // namespace zenta
