@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QDialog>
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
@@ -26,6 +29,21 @@ CursorEspera::CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); 
 CursorEspera::~CursorEspera() { QApplication::restoreOverrideCursor(); }
 
 void AplicarFuente(QWidget* ventana) { ventana->setFont(FuenteZenta()); }
+
+BotonesDialogo CrearAceptarCancelar(QDialog* dialogo) {
+    BotonesDialogo botones;
+    botones.aceptar = new QPushButton(QStringLiteral("Aceptar"), dialogo);
+    botones.aceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    botones.aceptar->setDefault(true);
+    botones.cancelar = new QPushButton(QStringLiteral("Cancelar"), dialogo);
+    botones.cancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    QObject::connect(botones.cancelar, &QPushButton::clicked, dialogo, &QDialog::reject);
+    botones.fila = new QHBoxLayout;
+    botones.fila->addStretch();
+    botones.fila->addWidget(botones.aceptar);
+    botones.fila->addWidget(botones.cancelar);
+    return botones;
+}
 
 namespace {
 class SeleccionTotal : public QObject {

@@ -5,7 +5,10 @@
 #include <QString>
 #include <string>
 
+class QDialog;
+class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace zenta {
@@ -13,6 +16,15 @@ namespace zenta {
 QFont FuenteZenta(qreal puntos = 0, bool negrita = false);
 // Gives the window the program's font; its controls inherit it.
 void AplicarFuente(QWidget* ventana);
+
+// The "Aceptar" and "Cancelar" buttons at the right of a row; Cancelar
+// closes the dialog, Aceptar is the caller's to connect.
+struct BotonesDialogo {
+    QPushButton* aceptar;
+    QPushButton* cancelar;
+    QHBoxLayout* fila;
+};
+BotonesDialogo CrearAceptarCancelar(QDialog* dialogo);
 
 // Entering the box selects its whole text, by mouse or by key.
 void SeleccionarAlEntrar(QLineEdit* caja);

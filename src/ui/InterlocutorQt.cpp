@@ -1,6 +1,8 @@
 #include "ui/InterlocutorQt.hpp"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -67,8 +69,11 @@ Respuesta InterlocutorQt::Mostrar(const Mensaje& mensaje) {
 }
 
 std::optional<std::string> InterlocutorQt::ElegirArchivo(const DialogoArchivo& dialogo) {
-    QString inicial = QString::fromStdString(dialogo.nombreArchivo.empty() ? dialogo.carpetaInicial
-                                                                            : dialogo.nombreArchivo);
+    // A proposed name without a folder is proposed inside the initial folder.
+    QString inicial = QString::fromStdString(dialogo.carpetaInicial);
+    const QString nombre = QString::fromStdString(dialogo.nombreArchivo);
+    if (!nombre.isEmpty())
+        inicial = QFileInfo(nombre).isRelative() && !inicial.isEmpty() ? QDir(inicial).filePath(nombre) : nombre;
     QFileDialog::Options opciones;
     if (!dialogo.confirmarSobrescribir)
         opciones |= QFileDialog::DontConfirmOverwrite;

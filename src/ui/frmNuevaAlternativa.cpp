@@ -26,22 +26,12 @@ frmNuevaAlternativa::frmNuevaAlternativa(std::vector<std::string> lista, Interlo
     SeleccionarAlEntrar(txtDenominacion_);
     etiqueta->setBuddy(txtDenominacion_);
 
-    auto* cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdAceptar->setDefault(true);
-    auto* cmdCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    connect(cmdAceptar, &QPushButton::clicked, this, &frmNuevaAlternativa::Aceptar);
-    connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(cmdAceptar);
-    botones->addWidget(cmdCancelar);
+    const BotonesDialogo botones = CrearAceptarCancelar(this);
+    connect(botones.aceptar, &QPushButton::clicked, this, &frmNuevaAlternativa::Aceptar);
     auto* diseno = new QVBoxLayout(this);
     diseno->addWidget(etiqueta);
     diseno->addWidget(txtDenominacion_);
-    diseno->addLayout(botones);
+    diseno->addLayout(botones.fila);
 }
 
 QString frmNuevaAlternativa::denominacion() const { return txtDenominacion_->text(); }

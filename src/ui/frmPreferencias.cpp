@@ -62,21 +62,12 @@ frmPreferencias::frmPreferencias(Sesion& sesion, QWidget* padre) : QDialog(padre
     tspPreferencias->addTab(pctGeneral, QStringLiteral("General"));
     tspPreferencias->addTab(pctRequerimientos, QStringLiteral("Árbol de requerimientos"));
 
-    auto* cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdAceptar->setDefault(true);
-    auto* cmdCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    connect(cmdAceptar, &QPushButton::clicked, this, &frmPreferencias::Aceptar);
-    connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(cmdAceptar);
-    botones->addWidget(cmdCancelar);
+    const BotonesDialogo botones = CrearAceptarCancelar(this);
+    connect(botones.aceptar, &QPushButton::clicked, this, &frmPreferencias::Aceptar);
 
     auto* diseno = new QVBoxLayout(this);
     diseno->addWidget(tspPreferencias);
-    diseno->addLayout(botones);
+    diseno->addLayout(botones.fila);
     setMinimumSize(420, 260);
 }
 

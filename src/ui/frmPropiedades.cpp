@@ -59,20 +59,11 @@ frmPropiedades::frmPropiedades(Sesion& sesion, QWidget* padre) : QDialog(padre),
             cmdAgregar_->setFocus();
     });
 
-    auto* cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    auto* cmdCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    connect(cmdAceptar, &QPushButton::clicked, this, &frmPropiedades::Aceptar);
-    connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(cmdAceptar);
-    botones->addWidget(cmdCancelar);
+    const BotonesDialogo botones = CrearAceptarCancelar(this);
+    connect(botones.aceptar, &QPushButton::clicked, this, &frmPropiedades::Aceptar);
     auto* diseno = new QVBoxLayout(this);
     diseno->addWidget(tspPropiedades_);
-    diseno->addLayout(botones);
+    diseno->addLayout(botones.fila);
 
     CargarProyecto();
 }
@@ -99,6 +90,7 @@ QWidget* frmPropiedades::CrearPanelPropiedades() {
     formulario->addRow(QStringLiteral("Proyecto"), txtProyecto_);
     auto* separador = new QFrame(panel);
     separador->setFrameShape(QFrame::HLine);
+    separador->setFrameShadow(QFrame::Sunken);
     formulario->addRow(separador);
     formulario->addRow(QStringLiteral("Nombre del modelo"), lblNombre_);
     formulario->addRow(QStringLiteral("Versión Nº"), lblVersion_);
