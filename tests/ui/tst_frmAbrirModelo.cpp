@@ -1,0 +1,459 @@
+// The model selection window: browsing, the preview panes with and without
+// the permission to view weights, the two trees, the plots, accepting and
+// cancelling.
+#include "core/Configuracion.hpp"
+#include "persistence/ArchivoModelo.hpp"
+#include "support/InterlocutorQtTest.hpp"
+#include "ui/ExploradorModelos.hpp"
+#include "ui/PanelModelo.hpp"
+#include "ui/Sesion.hpp"
+#include "ui/frmAbrirModelo.hpp"
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextImageFormat>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace zenta;
+
+namespace {
+
+NodoRequerimiento Nodo(std::string nombre, Numero peso) {
+    NodoRequerimiento n;
+    n.nombre = std::move(nombre);
+    n.peso = peso;
+    return n;
+}
+
+NodoRequerimiento Indicador(std::string nombre, Numero peso, FuncionValor f) {
+    NodoRequerimiento n = Nodo(std::move(nombre), peso);
+    n.funcion = std::move(f);
+    return n;
+}
+
+void Hijos(NodoRequerimiento& padre, std::vector<NodoRequerimiento> hijos) {
+    padre.numHijos = static_cast<int>(hijos.size());
+    padre.hijos = std::move(hijos);
+}
+
+FuncionValor Continua(double rmn, double rmx) {
+    FuncionValor f;
+    f.tipo = TipoFuncion::Continua;
+    f.unidad = "kWh/m2";
+    f.minimo = Cota{"<", 0};
+    f.puntoMinimo = rmn;
+    f.puntoMaximo = rmx;
+    f.c = 50;
+    f.k = 2.5;
+    f.p = 1;
+    return f;
+}
+
+FuncionValor Escalones() {
+    FuncionValor f;
+    f.tipo = TipoFuncion::Escalon;
+    f.minimo = Cota{"<", 0};
+    f.maximo = Cota{">", 10};
+    f.escalones = {{Cota{"=", 0}, Cota{"<", 5}, 0.2}, {Cota{"=", 5}, Cota{"=", 10}, 0.8}};
+    return f;
+}
+
+FuncionValor Optativos() {
+    FuncionValor f;
+    f.tipo = TipoFuncion::Optativos;
+    f.optativosAValorar = 1;
+    f.optativos = {{"Placas solares", Continua(0, 10)}, {"Geotermia", Continua(0, 5)}};
+    return f;
+}
+
+// Two requirements: the first with a subcriterion and a direct indicator
+// under one criterion, the second with an empty weight and an optional
+// indicator; two components, the second divided, and two stages.
+Modelo ModeloPrueba(bool usuarioPuedeVer) {
+    Modelo m;
+    m.aplicacion = "ZENTA Programador";
+    m.nombre = "Vivienda Social";
+    m.version = "2.1";
+    m.fecha = "01/02/2025";
+    m.autor = "Equipo de pruebas";
+    m.referencia = "REF-7";
+    m.localizacion = "Bilbao";
+    m.descripcion = "Modelo de prueba";
+    m.usuarioPuedeVer = usuarioPuedeVer;
+
+    NodoRequerimiento sub = Nodo("Energía", 100);
+    Hijos(sub, {Indicador("Consumo", 100, Continua(200, 20))});
+    NodoRequerimiento cri1 = Nodo("Explotación", 75.5);
+    Hijos(cri1, {Indicador("Plazo", 100, Escalones())});
+    cri1.numSubcriterios = 1;
+    cri1.subcriterios = {sub};
+    NodoRequerimiento req1 = Nodo("Ambiental", 60);
+    Hijos(req1, {cri1});
+
+    NodoRequerimiento cri2 = Nodo("Confort", std::nullopt);
+    Hijos(cri2, {Indicador("Renovables", 100, Optativos())});
+    NodoRequerimiento req2 = Nodo("Social", 40);
+    Hijos(req2, {cri2});
+    m.requerimientos = {req1, req2};
+
+    m.componentes = {{"Estructura", {}}, {"Instalaciones", {"Fontanería", "Electricidad", "Clima"}}};
+    m.etapas = {{"Construcción"}, {"Uso"}};
+    return m;
+}
+
+QString TextoDe(const QTextEdit* texto) {
+    return texto->toPlainText();
+}
+
+// Names of the pictures of the plots in a document, in order.
+QStringList Graficos(const QTextDocument& documento) {
+    QStringList nombres;
+    for (QTextBlock bloque = documento.begin(); bloque.isValid(); bloque = bloque.next())
+        for (auto it = bloque.begin(); !it.atEnd(); ++it) {
+            const QTextFormat formato = it.fragment().charFormat();
+            if (formato.isImageFormat() &&
+                formato.toImageFormat().name().startsWith(QLatin1String("zenta-grafico")))
+                nombres << formato.toImageFormat().name();
+        }
+    return nombres;
+}
+
+QStringList TextosArbol(const QTreeWidget& arbol) {
+    QStringList textos;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(&arbol)); *it; ++it)
+        textos << (*it)->text(0);
+    return textos;
+}
+
+void Capturar(QWidget& ventana, const QString& nombre) {
+    const QString carpeta = qEnvironmentVariable("ZENTA_CAPTURAS", QDir::tempPath());
+    QDir().mkpath(carpeta);
+    QVERIFY(ventana.grab().save(carpeta + QLatin1Char('/') + nombre + QStringLiteral(".png")));
+}
+
+} // namespace
+
+class PruebaAbrirModelo : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> carpeta_;
+    std::unique_ptr<prueba::InterlocutorQtTest> interlocutor_;
+    std::unique_ptr<Sesion> sesion_;
+
+    QString Ruta(const QString& nombre) const { return carpeta_->filePath(nombre); }
+
+    void Guardar(const QString& nombre, const Modelo& modelo) {
+        QVERIFY(GuardarArchivoModelo(Ruta(nombre).toStdString(), modelo, *interlocutor_));
+    }
+
+    // A window opened on the test folder with the given file selected, as a click would.
+    std::unique_ptr<frmAbrirModelo> Abrir(const QString& archivo = {}) {
+        auto ventana = std::make_unique<frmAbrirModelo>(*sesion_);
+        ventana->show();
+        if (!archivo.isEmpty())
+            ventana->explorador()->SeleccionarArchivo(archivo);
+        return ventana;
+    }
+
+private slots:
+    void init() {
+        carpeta_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(carpeta_->isValid());
+        interlocutor_ = std::make_unique<prueba::InterlocutorQtTest>();
+        CarpetasPrograma carpetas;
+        carpetas.programa = carpeta_->path().toStdString();
+        carpetas.configuracion = Ruta(QStringLiteral("Config.ini")).toStdString();
+        Ajustes ajustes;
+        ajustes.modelos() = carpeta_->path().toStdString();
+        sesion_ = std::make_unique<Sesion>(*interlocutor_, carpetas, ajustes, FormatoNumero{','});
+        Guardar(QStringLiteral("vivienda.zep"), ModeloPrueba(true));
+        Guardar(QStringLiteral("reservado.zep"), ModeloPrueba(false));
+    }
+
+    void cleanup() {
+        QVERIFY2(interlocutor_->fallos().isEmpty(), qPrintable(interlocutor_->fallos().join('\n')));
+        sesion_.reset();
+        interlocutor_.reset();
+        carpeta_.reset();
+    }
+
+    void abreEnLaCarpetaDeModelosSinNadaElegido() {
+        auto ventana = Abrir();
+        QCOMPARE(ventana->windowTitle(), QStringLiteral("Selección del modelo"));
+        QCOMPARE(ventana->explorador()->directorio(), QDir(carpeta_->path()).canonicalPath());
+        QCOMPARE(ventana->explorador()->listaArchivos()->count(), 2);
+        QVERIFY(!ventana->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->isEnabled());
+        QVERIFY(ventana->casilla(0)->isChecked());
+        QVERIFY(!ventana->casilla(1)->isChecked() && !ventana->casilla(2)->isChecked());
+        QVERIFY(!ventana->panel()->arbolVisible());
+        QVERIFY(ventana->height() >= 600);
+    }
+
+    void elInformeDescribeElModeloConPermiso() {
+        auto ventana = Abrir(QStringLiteral("vivienda.zep"));
+        QVERIFY(ventana->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->isEnabled());
+        QCOMPARE(QString::fromStdString(ventana->modeloPrevisualizado().ruta),
+                 Ruta(QStringLiteral("vivienda.zep")));
+        QVERIFY(ventana->casilla(0)->isEnabled() && ventana->casilla(2)->isEnabled());
+
+        const QString propiedades = TextoDe(ventana->panel()->propiedades());
+        QCOMPARE(propiedades,
+                 QStringLiteral("Denominación: Vivienda Social\nVersión: 2.1\n"
+                                "Fecha de elaboración: 01/02/2025\nRealizado por Equipo de pruebas\n"
+                                "Referencia: REF-7\nLocalización: Bilbao\nDescripción: Modelo de prueba\n"));
+        const QString informe = TextoDe(ventana->panel()->requerimientos());
+        const QString esperado[] = {
+            QStringLiteral("(R1)  60,00% - Ambiental\n"),
+            QStringLiteral("(C1R1)  75,50% - Explotación\n"),
+            QStringLiteral("(S1C1R1)  100,00% - Energía\n"),
+            QStringLiteral("(I1S1C1R1)  100,00% - Consumo\n"),
+            QStringLiteral(" C = 50; K = 2,5; P = 1\nPunto de mínima satisfacción = 200\n"
+                           "Punto de máxima satisfacción = 20\nLímite inferior = <0\nUnidad: kWh/m2\n\n"),
+            QStringLiteral("(I1C1R1)  100,00% - Plazo\n"),
+            QStringLiteral("\nLímite inferior = <0\nLímite superior = >10\n\n(R2)"),
+            QStringLiteral("(C1R2) Confort\n"),
+            QStringLiteral("Indicadores optativos: 2\nIndicadores seleccionables: 1\n1. Placas solares\n"
+                           "2. Geotermia\n"),
+        };
+        qsizetype desde = 0;
+        for (const QString& trozo : esperado) {
+            // Each picture stands in the plain text as one object character.
+            const qsizetype donde =
+                QString(informe).remove(QChar::ObjectReplacementCharacter).indexOf(trozo, desde);
+            QVERIFY2(donde >= 0, qPrintable(trozo + QStringLiteral(" not found in\n") + informe));
+            desde = donde;
+        }
+        QCOMPARE(TextoDe(ventana->panel()->componentes()).remove(QChar::ObjectReplacementCharacter),
+                 QStringLiteral("(Co1) Estructura\n(Co2) Instalaciones\n(Op1Co2) Fontanería\n"
+                                "(Op2Co2) Electricidad\n(Op3Co2) Clima\n"));
+        QCOMPARE(TextoDe(ventana->panel()->etapas()).remove(QChar::ObjectReplacementCharacter),
+                 QStringLiteral("Construcción\nUso\n"));
+        Capturar(*ventana, QStringLiteral("abrirmodelo-informe"));
+    }
+
+    void losGraficosEntranEnElInformeComoImagenes() {
+        auto ventana = Abrir(QStringLiteral("vivienda.zep"));
+        QTextDocument& documento = *ventana->panel()->requerimientos()->document();
+        const QStringList graficos = Graficos(documento);
+        // The continuous function and the step function; the optional indicator has none.
+        QCOMPARE(graficos.size(), 2);
+        for (const QString& nombre : graficos) {
+            const QImage imagen =
+                documento.resource(QTextDocument::ImageResource, QUrl(nombre)).value<QImage>();
+            QVERIFY(!imagen.isNull());
+            QVERIFY(imagen.pixelColor(imagen.width() / 2, imagen.height() / 2).isValid());
+        }
+    }
+
+    void sinPermisoSoloQuedaElArbolSinPesos() {
+        auto ventana = Abrir(QStringLiteral("reservado.zep"));
+        QVERIFY(!ventana->casilla(0)->isEnabled());
+        QVERIFY(ventana->casilla(1)->isEnabled());
+        QVERIFY(!ventana->casilla(2)->isEnabled());
+        QVERIFY(!ventana->casilla(0)->isChecked() && ventana->casilla(1)->isChecked() &&
+                !ventana->casilla(2)->isChecked());
+        QVERIFY(ventana->panel()->arbolVisible());
+        QVERIFY(TextoDe(ventana->panel()->requerimientos()).isEmpty());
+        const QStringList arbol = TextosArbol(*ventana->panel()->arbol());
+        QVERIFY(arbol.contains(QStringLiteral("(R1) Ambiental")));
+        QVERIFY(!arbol.join('\n').contains(QLatin1Char('%')));
+        Capturar(*ventana, QStringLiteral("abrirmodelo-sin-permiso"));
+
+        // A model that lets its weights be seen frees the boxes again; the tree stays chosen.
+        ventana->explorador()->SeleccionarArchivo(QStringLiteral("vivienda.zep"));
+        QVERIFY(ventana->casilla(0)->isEnabled() && ventana->casilla(2)->isEnabled());
+        QVERIFY(ventana->casilla(1)->isChecked());
+        QVERIFY(TextosArbol(*ventana->panel()->arbol()).contains(QStringLiteral("(R1) Ambiental")));
+    }
+
+    void lasDosVariantesDelArbol_data() {
+        QTest::addColumn<int>("casilla");
+        QTest::addColumn<QStringList>("textos");
+        QTest::newRow("sin pesos") << 1 << QStringList{"Modelo vivienda social",
+                                                       "(R1) Ambiental",
+                                                       "(C1R1) Explotación",
+                                                       "(S1C1R1) Energía",
+                                                       "(I1S1C1R1) Consumo",
+                                                       "(I1C1R1) Plazo",
+                                                       "(R2) Social",
+                                                       "(C1R2) Confort",
+                                                       "(I1C1R2) Renovables"};
+        QTest::newRow("con pesos") << 2
+                                   << QStringList{
+                                          "Modelo vivienda social",        "(R1) Ambiental (60,00 %)",
+                                          "(C1R1) Explotación (75,50 %)",  "(S1C1R1) Energía (100,00 %)",
+                                          "(I1S1C1R1) Consumo (100,00 %)", "(I1C1R1) Plazo (100,00 %)",
+                                          "(R2) Social (40,00 %)",         "(C1R2) Confort",
+                                          "(I1C1R2) Renovables (100,00 %)"};
+    }
+
+    void lasDosVariantesDelArbol() {
+        QFETCH(int, casilla);
+        QFETCH(QStringList, textos);
+        auto ventana = Abrir(QStringLiteral("vivienda.zep"));
+        QTest::mouseClick(ventana->casilla(casilla), Qt::LeftButton);
+        QVERIFY(ventana->casilla(casilla)->isChecked());
+        for (int otra = 0; otra < 3; ++otra)
+            QVERIFY(otra == casilla || !ventana->casilla(otra)->isChecked());
+        QVERIFY(ventana->panel()->arbolVisible());
+        QTreeWidget& arbol = *ventana->panel()->arbol();
+        QAbstractItemModelTester probador(arbol.model(),
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(TextosArbol(arbol), textos);
+        QCOMPARE(arbol.topLevelItem(0)->data(0, Qt::UserRole).toString(), QStringLiteral("M"));
+        QTreeWidgetItem* indicador = arbol.topLevelItem(0)->child(0)->child(0)->child(0)->child(0);
+        QCOMPARE(indicador->data(0, Qt::UserRole).toString(), QStringLiteral("I1S1C1R1"));
+        for (QTreeWidgetItemIterator it(&arbol); *it; ++it)
+            QVERIFY((*it)->childCount() == 0 || (*it)->isExpanded());
+        QVERIFY(!TextoDe(ventana->panel()->componentes()).isEmpty());
+        Capturar(*ventana, QStringLiteral("abrirmodelo-arbol-%1").arg(casilla));
+    }
+
+    void desmarcarLaCasillaVaciaLasVistasPeroNoLasPropiedades() {
+        auto ventana = Abrir(QStringLiteral("vivienda.zep"));
+        QTest::mouseClick(ventana->casilla(0), Qt::LeftButton);
+        QVERIFY(!ventana->casilla(0)->isChecked());
+        QVERIFY(ventana->panel()->arbolVisible());
+        QVERIFY(TextoDe(ventana->panel()->requerimientos()).isEmpty());
+        QCOMPARE(ventana->panel()->arbol()->topLevelItemCount(), 0);
+        QVERIFY(TextoDe(ventana->panel()->componentes()).isEmpty());
+        QVERIFY(TextoDe(ventana->panel()->etapas()).isEmpty());
+        QVERIFY(TextoDe(ventana->panel()->propiedades())
+                    .startsWith(QStringLiteral("Denominación: Vivienda Social")));
+
+        // With no box on, another file still shows its own properties, and nothing else.
+        Modelo otro = ModeloPrueba(true);
+        otro.nombre = "Oficinas";
+        Guardar(QStringLiteral("oficinas.zep"), otro);
+        ventana->explorador()->setDirectorio(carpeta_->path());
+        ventana->explorador()->SeleccionarArchivo(QStringLiteral("oficinas.zep"));
+        QVERIFY(
+            TextoDe(ventana->panel()->propiedades()).startsWith(QStringLiteral("Denominación: Oficinas")));
+        QCOMPARE(ventana->panel()->arbol()->topLevelItemCount(), 0);
+        QVERIFY(TextoDe(ventana->panel()->componentes()).isEmpty());
+    }
+
+    void unFicheroQueNoEsUnModeloSeInformaYSePrevisualizaVacio() {
+        QFile roto(Ruta(QStringLiteral("roto.zep")));
+        QVERIFY(roto.open(QIODevice::WriteOnly));
+        roto.write("*****MODELO*****\r\nMOD_NOM = Roto\r\n*****REQUERIMIENTOS*****\r\nREQ_NUMR = dos\r\n");
+        roto.close();
+        auto ventana = Abrir(QStringLiteral("roto.zep"));
+        QCOMPARE(interlocutor_->mensajes().size(), std::size_t(1));
+        const Mensaje& mensaje = interlocutor_->mensajes().front();
+        QCOMPARE(mensaje.titulo, std::string("ZENTA: Error"));
+        QVERIFY2(QString::fromStdString(mensaje.texto)
+                     .startsWith(QStringLiteral("Error 13 al cargar el modelo.\r\n")),
+                 mensaje.texto.c_str());
+        QVERIFY(ventana->modeloPrevisualizado().requerimientos.empty());
+        QVERIFY(TextoDe(ventana->panel()->propiedades()).startsWith(QStringLiteral("Denominación: \n")));
+    }
+
+    void aceptarPreparaElProyecto() {
+        sesion_->proyecto().nombre = "";
+        QSignalSpy reemplazado(sesion_.get(), &Sesion::proyectoReemplazado);
+        auto ventana = Abrir(QStringLiteral("vivienda.zep"));
+        int propiedades = 0;
+        ventana->setMostrarPropiedades([&] {
+            ++propiedades;
+            // The project is ready when the properties open.
+            QCOMPARE(sesion_->proyecto().modelo.nombre, std::string("Vivienda Social"));
+        });
+        QTest::mouseClick(ventana->findChild<QPushButton*>(QStringLiteral("cmdAceptar")), Qt::LeftButton);
+        QCOMPARE(propiedades, 1);
+        QCOMPARE(ventana->result(), int(QDialog::Accepted));
+        QVERIFY(!ventana->isVisible());
+
+        const Proyecto& proyecto = sesion_->proyecto();
+        QCOMPARE(QString::fromStdString(proyecto.modelo.ruta),
+                 QDir::toNativeSeparators(QDir(carpeta_->path()).canonicalPath() +
+                                          QStringLiteral("/vivienda.zep")));
+        QCOMPARE(proyecto.numIndicadores, 3);
+        QCOMPARE(proyecto.ranurasComponentes, 5);
+        QCOMPARE(proyecto.ranurasEtapas, 3);
+        QVERIFY(proyecto.alternativas.empty());
+        QVERIFY(sesion_->proyectoAbierto());
+        QCOMPARE(reemplazado.count(), 1);
+        const std::string carpeta =
+            QDir::toNativeSeparators(QDir(carpeta_->path()).canonicalPath()).toStdString();
+        QCOMPARE(sesion_->ajustes().modelos(), carpeta);
+        QCOMPARE(sesion_->configuracion().Leer("DIRECTORIOS", "MODELOS"), carpeta);
+    }
+
+    void unModeloVacioNoSeAcepta() {
+        Modelo vacio = ModeloPrueba(true);
+        vacio.requerimientos.clear();
+        Guardar(QStringLiteral("vacio.zep"), vacio);
+        auto ventana = Abrir();
+        ventana->explorador()->setDirectorio(carpeta_->path());
+        ventana->explorador()->SeleccionarArchivo(QStringLiteral("vacio.zep"));
+        bool propiedades = false;
+        ventana->setMostrarPropiedades([&] { propiedades = true; });
+        QTest::mouseClick(ventana->findChild<QPushButton*>(QStringLiteral("cmdAceptar")), Qt::LeftButton);
+        QCOMPARE(interlocutor_->mensajes().size(), std::size_t(1));
+        const Mensaje& mensaje = interlocutor_->mensajes().front();
+        QCOMPARE(mensaje.titulo, std::string("ZENTA USUARIO: error crítico"));
+        QCOMPARE(mensaje.texto, std::string("Imposible continuar. El proyecto está vacío."));
+        QCOMPARE(mensaje.icono, Icono::Critico);
+        QVERIFY(!propiedades);
+        QVERIFY(ventana->isVisible());
+        QVERIFY(sesion_->proyecto().modelo.ruta.empty());
+        QVERIFY(!sesion_->proyectoAbierto());
+    }
+
+    void cancelarNoTocaElProyecto() {
+        auto ventana = Abrir(QStringLiteral("vivienda.zep"));
+        QTest::mouseClick(ventana->findChild<QPushButton*>(QStringLiteral("cmdCancelar")), Qt::LeftButton);
+        QCOMPARE(ventana->result(), int(QDialog::Rejected));
+        QVERIFY(!ventana->isVisible());
+        QVERIFY(sesion_->proyecto().modelo.ruta.empty());
+        QVERIFY(sesion_->proyecto().modelo.requerimientos.empty());
+        QCOMPARE(sesion_->configuracion().Leer("DIRECTORIOS", "MODELOS"), std::string("-1"));
+    }
+
+    void laSiguienteSeleccionEmpiezaDondeSeDejoElExplorador() {
+        QVERIFY(QDir(carpeta_->path()).mkdir(QStringLiteral("otros")));
+        const QString otros = QDir(carpeta_->path()).canonicalPath() + QStringLiteral("/otros");
+        {
+            auto ventana = Abrir(QStringLiteral("vivienda.zep"));
+            QVERIFY(ventana->explorador()->setDirectorio(otros));
+            QCOMPARE(ventana->explorador()->listaArchivos()->count(), 0);
+            // The selection went with the old directory, and so did Aceptar.
+            QVERIFY(!ventana->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->isEnabled());
+            QCOMPARE(QDir::currentPath(), otros);
+        }
+        auto siguiente = Abrir();
+        QCOMPARE(siguiente->explorador()->directorio(), otros);
+    }
+
+    void ElModeloDeEjemploEdificio() {
+        const QString ejemplo = QStringLiteral(ZENTA_BIN_DIR "/Modelos/edificio.zep");
+        if (!QFileInfo::exists(ejemplo))
+            QSKIP("the bundled examples are not built");
+        auto ventana = Abrir();
+        QVERIFY(ventana->explorador()->setDirectorio(QFileInfo(ejemplo).absolutePath()));
+        QVERIFY(ventana->explorador()->SeleccionarArchivo(QStringLiteral("edificio.zep")));
+        QVERIFY(
+            TextoDe(ventana->panel()->propiedades()).contains(QStringLiteral("Sostenibilidad de edificios")));
+        QVERIFY(!Graficos(*ventana->panel()->requerimientos()->document()).isEmpty());
+        Capturar(*ventana, QStringLiteral("abrirmodelo-edificio"));
+        ventana->setMostrarPropiedades([] {});
+        QTest::mouseClick(ventana->findChild<QPushButton*>(QStringLiteral("cmdAceptar")), Qt::LeftButton);
+        QCOMPARE(ventana->result(), int(QDialog::Accepted));
+        QVERIFY(sesion_->proyecto().numIndicadores > 0);
+    }
+};
+
+QTEST_MAIN(PruebaAbrirModelo)
+#include "tst_frmAbrirModelo.moc"
