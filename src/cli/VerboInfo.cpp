@@ -13,17 +13,6 @@
 namespace zenta {
 namespace {
 
-const char* NombreTipo(TipoFuncion tipo) {
-    switch (tipo) {
-    case TipoFuncion::Continua: return "fContinua";
-    case TipoFuncion::Escalon: return "fEscalon";
-    case TipoFuncion::Optativos: return "fOptativos";
-    case TipoFuncion::Puntuacion: return "fPuntuacion";
-    case TipoFuncion::Ninguna: break;
-    }
-    return "ninguna";
-}
-
 std::string Peso(const Numero& peso) { return peso ? FormatearNumero(*peso, '.') + " %" : "(sin peso)"; }
 
 void Nodo(std::ostream& out, int sangria, const NodoRequerimiento& nodo, const std::string& codigo) {
@@ -35,7 +24,7 @@ void Indicadores(std::ostream& out, int sangria, const NodoRequerimiento& padre,
     for (std::size_t i = 0; i < padre.hijos.size(); ++i) {
         const auto& ind = padre.hijos[i];
         Nodo(out, sangria, ind, "I" + std::to_string(i + 1) + codigoPadre);
-        out << "  " << NombreTipo(ind.funcion.tipo);
+        out << "  " << NombreTipoFuncion(ind.funcion.tipo);
         if (!ind.funcion.unidad.empty())
             out << " [" << ind.funcion.unidad << "]";
         out << '\n';

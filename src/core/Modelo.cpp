@@ -61,6 +61,17 @@ bool AlgunComponenteConSubcomponentes(const Modelo& modelo) {
     return false;
 }
 
+const char* NombreTipoFuncion(TipoFuncion tipo) {
+    switch (tipo) {
+    case TipoFuncion::Continua: return "fContinua";
+    case TipoFuncion::Escalon: return "fEscalon";
+    case TipoFuncion::Optativos: return "fOptativos";
+    case TipoFuncion::Puntuacion: return "fPuntuacion";
+    case TipoFuncion::Ninguna: break;
+    }
+    return "ninguna";
+}
+
 int NumeroValores(const FuncionValor& funcion) {
     switch (funcion.tipo) {
     case TipoFuncion::Puntuacion: return static_cast<int>(funcion.elementos.size());

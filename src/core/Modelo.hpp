@@ -131,6 +131,9 @@ int RanurasEtapas(const Modelo& modelo);
 bool AlgunCriterioConSubcriterios(const Modelo& modelo);
 bool AlgunComponenteConSubcomponentes(const Modelo& modelo);
 
+// The type as the files write it: "ninguna", "fContinua", "fEscalon", ...
+const char* NombreTipoFuncion(TipoFuncion tipo);
+
 // Number of value slots an indicator's function needs.
 int NumeroValores(const FuncionValor& funcion);
 

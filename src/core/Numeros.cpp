@@ -215,6 +215,13 @@ double DesescalarMillon(std::string_view texto) {
     return ADouble(d);
 }
 
+// A 16-bit count from its decimal digits.
+static int Entero16(const Decimal& d) {
+    if (d.digitos.size() + static_cast<std::size_t>(std::max(d.exponente, 0L)) > 6)
+        throw ErrorZenta(error::kDesbordamiento);
+    return A16Bits(ADouble(d));
+}
+
 int ParteEntera(std::string_view texto) {
     Decimal d = AnalizarArchivo(texto);
     if (d.exponente < 0) {
@@ -222,17 +229,10 @@ int ParteEntera(std::string_view texto) {
         d.digitos = d.digitos.size() > fraccion ? d.digitos.substr(0, d.digitos.size() - fraccion) : "0";
         d.exponente = 0;
     }
-    if (d.digitos.size() + static_cast<std::size_t>(d.exponente) > 6)
-        throw ErrorZenta(error::kDesbordamiento);
-    return A16Bits(ADouble(d));
+    return Entero16(d);
 }
 
-int RedondearEntero(std::string_view texto) {
-    Decimal d = Redondear(AnalizarArchivo(texto), Redondeo::MitadPar);
-    if (d.digitos.size() + static_cast<std::size_t>(d.exponente) > 6)
-        throw ErrorZenta(error::kDesbordamiento);
-    return A16Bits(ADouble(d));
-}
+int RedondearEntero(std::string_view texto) { return Entero16(Redondear(AnalizarArchivo(texto), Redondeo::MitadPar)); }
 
 double RedondearMitadPar(double valor) {
     return std::nearbyint(valor); // the default rounding mode is to nearest, ties to even

@@ -97,54 +97,53 @@ void AvisarArbolNoValido(Interlocutor& interlocutor, const char* segundaLinea) {
                           Icono::Critico, Botones::Aceptar});
 }
 
-void LeerComponentes(LectorClaves& lector, Modelo& modelo, Interlocutor& interlocutor) {
-    modelo.componentes.clear();
+// The count of the components or the stages: nothing when its key holds the
+// empty text, 0 for an empty variant, else the rounded number, which must be
+// backed by the lines that follow.
+std::optional<int> CuentaArbol(LectorClaves& lector, const char* clave) {
+    auto numero = lector.Buscar(clave);
+    if (numero.estado == LectorClaves::Estado::Fin)
+        return 0;
+    if (numero.vacia())
+        return std::nullopt;
+    int total = RedondearEntero(numero.valor);
+    if (total < 0 || static_cast<std::size_t>(total) > lector.LineasRestantes())
+        throw ErrorZenta(total < 0 ? error::kArgumentoNoValido : error::kEntradaPasaDelFinal, clave);
+    return total;
+}
+
+// Reads one of the two trees whose failure only empties that tree.
+template <typename Elemento, typename LeerElemento>
+void LeerArbolOpcional(LectorClaves& lector, const char* claveCuenta, std::vector<Elemento>& destino,
+                       Interlocutor& interlocutor, const char* aviso, LeerElemento&& leer) {
+    destino.clear();
     try {
-        auto numero = lector.Buscar("CMP_NUM");
-        if (numero.estado != LectorClaves::Estado::Fin && numero.vacia())
-            return;
-        int total = 0;
-        if (numero.estado == LectorClaves::Estado::Valor) {
-            total = RedondearEntero(numero.valor);
-            if (total < 0 || static_cast<std::size_t>(total) > lector.LineasRestantes())
-                throw ErrorZenta(total < 0 ? error::kArgumentoNoValido : error::kEntradaPasaDelFinal, "CMP_NUM");
-        }
-        std::vector<Componente> componentes(static_cast<std::size_t>(std::max(total, 0)));
-        for (int c = 1; c <= total; ++c) {
-            auto& cmp = componentes[c - 1];
-            cmp.nombre = lector.Texto("CMP_C" + Num(c) + "_NOM");
-            int subs = CuentaRedondeada(lector, "CMP_C" + Num(c) + "_NUM");
-            cmp.subcomponentes.resize(static_cast<std::size_t>(subs));
-            for (int s = 1; s <= subs; ++s)
-                cmp.subcomponentes[s - 1] = lector.Texto("CMP_S" + Num(s) + "C" + Num(c) + "_NOM");
-        }
-        modelo.componentes = std::move(componentes);
+        auto total = CuentaArbol(lector, claveCuenta);
+        std::vector<Elemento> elementos(static_cast<std::size_t>(total.value_or(0)));
+        for (int n = 1; n <= static_cast<int>(elementos.size()); ++n)
+            leer(n, elementos[n - 1]);
+        destino = std::move(elementos);
     } catch (const ErrorZenta&) {
-        modelo.componentes.clear();
-        AvisarArbolNoValido(interlocutor, "No se ha podido cargar el árbol de componentes.");
+        destino.clear();
+        AvisarArbolNoValido(interlocutor, aviso);
     }
 }
 
+void LeerComponentes(LectorClaves& lector, Modelo& modelo, Interlocutor& interlocutor) {
+    LeerArbolOpcional(lector, "CMP_NUM", modelo.componentes, interlocutor,
+                      "No se ha podido cargar el árbol de componentes.", [&](int c, Componente& cmp) {
+                          cmp.nombre = lector.Texto("CMP_C" + Num(c) + "_NOM");
+                          int subs = CuentaRedondeada(lector, "CMP_C" + Num(c) + "_NUM");
+                          cmp.subcomponentes.resize(static_cast<std::size_t>(subs));
+                          for (int s = 1; s <= subs; ++s)
+                              cmp.subcomponentes[s - 1] = lector.Texto("CMP_S" + Num(s) + "C" + Num(c) + "_NOM");
+                      });
+}
+
 void LeerEtapas(LectorClaves& lector, Modelo& modelo, Interlocutor& interlocutor) {
-    modelo.etapas.clear();
-    try {
-        auto numero = lector.Buscar("ETA_NUM");
-        if (numero.estado != LectorClaves::Estado::Fin && numero.vacia())
-            return;
-        int total = 0;
-        if (numero.estado == LectorClaves::Estado::Valor) {
-            total = RedondearEntero(numero.valor);
-            if (total < 0 || static_cast<std::size_t>(total) > lector.LineasRestantes())
-                throw ErrorZenta(total < 0 ? error::kArgumentoNoValido : error::kEntradaPasaDelFinal, "ETA_NUM");
-        }
-        std::vector<Etapa> etapas(static_cast<std::size_t>(std::max(total, 0)));
-        for (int e = 1; e <= total; ++e)
-            etapas[e - 1].nombre = lector.Texto("ETA_NOM" + Num(e));
-        modelo.etapas = std::move(etapas);
-    } catch (const ErrorZenta&) {
-        modelo.etapas.clear();
-        AvisarArbolNoValido(interlocutor, "No se ha podido cargar la plantilla de etapas.");
-    }
+    LeerArbolOpcional(lector, "ETA_NUM", modelo.etapas, interlocutor,
+                      "No se ha podido cargar la plantilla de etapas.",
+                      [&](int e, Etapa& etapa) { etapa.nombre = lector.Texto("ETA_NOM" + Num(e)); });
 }
 
 // ---- Writing ------------------------------------------------------------

@@ -133,17 +133,6 @@ void EscribirElementos(EscritorClaves& e, const std::string& id, const FuncionVa
     }
 }
 
-const char* NombreTipo(TipoFuncion tipo) {
-    switch (tipo) {
-    case TipoFuncion::Continua: return "fContinua";
-    case TipoFuncion::Escalon: return "fEscalon";
-    case TipoFuncion::Optativos: return "fOptativos";
-    case TipoFuncion::Puntuacion: return "fPuntuacion";
-    case TipoFuncion::Ninguna: break;
-    }
-    return "ninguna";
-}
-
 TipoFuncion TipoLeido(std::string_view texto, bool reducida) {
     if (texto == "fContinua")
         return TipoFuncion::Continua;
@@ -201,7 +190,7 @@ void EscribirFuncion(EscritorClaves& e, const FuncionValor& f, const std::string
     EscribirLimite(e, id + "_XMX", f.maximo);
     e.Escalado(id + "_RMN", f.puntoMinimo);
     e.Escalado(id + "_RMX", f.puntoMaximo);
-    e.Crudo(id + "_TIP", NombreTipo(f.tipo));
+    e.Crudo(id + "_TIP", NombreTipoFuncion(f.tipo));
     switch (f.tipo) {
     case TipoFuncion::Continua: EscribirParametros(e, id, f); break;
     case TipoFuncion::Escalon: EscribirEscalones(e, id, f); break;

@@ -2,6 +2,8 @@
 #include "core/Archivos.hpp"
 #include "persistence/Cifrado.hpp"
 
+#include "support/CarpetaPrueba.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,19 +25,9 @@ Salida Ejecutar(const Argumentos& args) {
     return {codigo, out.str(), err.str()};
 }
 
-class VerbosArchivo : public ::testing::Test {
+class VerbosArchivo : public prueba::CarpetaPrueba {
 protected:
-    void SetUp() override {
-        carpeta_ = fs::temp_directory_path() /
-                   ("zenta-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(carpeta_);
-        fs::create_directories(carpeta_);
-    }
-    void TearDown() override { fs::remove_all(carpeta_); }
-    std::string Ruta(const char* nombre) const { return (carpeta_ / nombre).string(); }
     static std::string Ejemplo(const char* nombre) { return std::string(ZENTA_EXAMPLES) + "/" + nombre; }
-
-    fs::path carpeta_;
 };
 
 TEST_F(VerbosArchivo, EncodeYDecodeSonInversos) {

@@ -1,6 +1,8 @@
 #include "core/Archivos.hpp"
 #include "core/Configuracion.hpp"
 
+#include "support/CarpetaPrueba.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,20 +10,10 @@
 namespace zenta {
 namespace {
 
-class Configuracion : public ::testing::Test {
+class Configuracion : public prueba::CarpetaPrueba {
 protected:
-    void SetUp() override {
-        carpeta_ = std::filesystem::temp_directory_path() /
-                   ("zenta-config-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(carpeta_);
-        ruta_ = (carpeta_ / "Config.ini").string();
-    }
-    void TearDown() override { std::filesystem::remove_all(carpeta_); }
     void Escribir(const std::string& texto) { GuardarArchivoAtomico(ruta_, texto); }
-
-    std::filesystem::path carpeta_;
-    std::string ruta_;
+    std::string ruta_ = Ruta("Config.ini");
 };
 
 TEST_F(Configuracion, SinArchivoCadaClaveDaMenosUno) {

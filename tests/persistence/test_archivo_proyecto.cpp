@@ -5,6 +5,8 @@
 #include "persistence/Cifrado.hpp"
 #include "support/InterlocutorGtest.hpp"
 
+#include "support/CarpetaPrueba.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,18 +25,8 @@ std::string Escribir(const Proyecto& proyecto, char decimal = ',') {
 
 std::string EjemploProyecto() { return LeerArchivoCompleto(std::string(ZENTA_EXAMPLES) + "/proyecto-edificio.txt"); }
 
-class ArchivoProyecto : public ::testing::Test {
+class ArchivoProyecto : public prueba::CarpetaPrueba {
 protected:
-    void SetUp() override {
-        carpeta_ = fs::temp_directory_path() /
-                   ("zenta-proyecto-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(carpeta_);
-        fs::create_directories(carpeta_);
-    }
-    void TearDown() override { fs::remove_all(carpeta_); }
-    std::string Ruta(const char* nombre) const { return (carpeta_ / nombre).string(); }
-
-    fs::path carpeta_;
 };
 
 TEST_F(ArchivoProyecto, ElEjemploSeEscribeIgualQueSeLeeConAmbosFormatos) {
@@ -168,11 +160,11 @@ TEST_F(ArchivoProyecto, UnGuardadoFallidoDejaElArchivoAnteriorIntacto) {
     EXPECT_NE(interlocutor.mensajes()[0].texto.find("ALT_A1_NOM"), std::string::npos);
     EXPECT_EQ(LeerArchivoCompleto(Ruta("p.zet")), antes);
     // A folder where the file should be: nothing is written either.
-    fs::create_directories(carpeta_ / "carpeta.zet");
+    fs::create_directories(carpeta() / "carpeta.zet");
     interlocutor.Olvidar();
     EXPECT_FALSE(GuardarProyecto(Ruta("carpeta.zet"), ProyectoPequeno(), ',', interlocutor));
     EXPECT_EQ(interlocutor.mensajes().size(), 1u);
-    EXPECT_EQ(std::distance(fs::directory_iterator(carpeta_), fs::directory_iterator()), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(carpeta()), fs::directory_iterator()), 2);
 }
 
 TEST_F(ArchivoProyecto, UnArchivoQueFaltaPreguntaAbortarReintentarOmitir) {
