@@ -102,12 +102,12 @@ void DibujarAnagrama(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(degradado);
     p.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
-    Barras(p, QRectF(5, 14, 22, 14));
+    Barras(p, QRectF(20, 12, 9, 16));
     QPainterPath zeta;
-    zeta.moveTo(8, 6);
-    zeta.lineTo(24, 6);
-    zeta.lineTo(10, 22);
-    zeta.lineTo(24, 22);
+    zeta.moveTo(5, 6);
+    zeta.lineTo(18, 6);
+    zeta.lineTo(5, 25);
+    zeta.lineTo(18, 25);
     p.setPen(QPen(Qt::white, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(zeta);

@@ -8,12 +8,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zenta {
+namespace {
+constexpr int kAnchoMinimo = 151; // 2265 twips
+constexpr int kAnchoMaximo = 280;
+} // namespace
 
 PanelEtapas::PanelEtapas(QWidget* padre) : QWidget(padre) {
     setObjectName(QStringLiteral("pctPrincipal"));
-    setFixedWidth(151);
     setAutoFillBackground(true);
 
     auto* lblInfo = new QLabel(QStringLiteral("Etapas del ciclo de vida"), this);
@@ -58,9 +62,15 @@ void PanelEtapas::CargarEtapas(const std::vector<std::string>& etapas) {
     for (std::size_t i = 0; i < textos.size(); ++i) {
         auto* boton = new QRadioButton(textos[i], this);
         boton->setObjectName(QStringLiteral("optEtapas_%1").arg(i));
+        boton->setToolTip(textos[i]);
         optEtapas_->addButton(boton, int(i));
         botones_->addWidget(boton);
     }
+    // Wide enough for the longest stage name, within reason.
+    int ancho = kAnchoMinimo;
+    for (QAbstractButton* boton : optEtapas_->buttons())
+        ancho = std::max(ancho, boton->sizeHint().width() + 24);
+    setFixedWidth(std::min(ancho, kAnchoMaximo));
     SeleccionarEtapa(int(textos.size()) - 1);
 }
 

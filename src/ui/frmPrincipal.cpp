@@ -63,7 +63,12 @@ frmPrincipal::frmPrincipal(Sesion& sesion, QWidget* padre)
     PonerTitulo({});
 }
 
-frmPrincipal::~frmPrincipal() { delete comandos_; }
+frmPrincipal::~frmPrincipal() {
+    // The panels go before the child windows: nothing may touch them then.
+    if (subventanaValores_)
+        disconnect(subventanaValores_, nullptr, this, nullptr);
+    delete comandos_;
+}
 
 QAction* frmPrincipal::Accion(const char* nombre, const QString& texto) {
     auto* accion = new QAction(texto, this);

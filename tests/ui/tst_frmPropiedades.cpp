@@ -1,5 +1,6 @@
 // The properties window: the project's name and the list of alternatives,
 // with the refusals of the new-alternative dialog.
+#include "support/Controles.hpp"
 #include "support/SesionDePrueba.hpp"
 #include "ui/ListaAlternativas.hpp"
 #include "ui/frmNuevaAlternativa.hpp"
@@ -20,14 +21,6 @@ using namespace zenta::prueba;
 
 namespace {
 
-template <typename T>
-T* Hijo(QWidget* ventana, const char* nombre) {
-    T* hijo = ventana->findChild<T*>(QLatin1String(nombre));
-    if (!hijo)
-        qFatal("No control named %s", nombre);
-    return hijo;
-}
-
 QStringList Filas(frmPropiedades& ventana) {
     QStringList filas;
     auto* lista = Hijo<QListWidget>(&ventana, "lstAlternativas");
@@ -40,8 +33,6 @@ void Seleccionar(frmPropiedades& ventana, int fila) {
     auto* lista = Hijo<QListWidget>(&ventana, "lstAlternativas");
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(fila)).center());
 }
-
-void Pulsar(QWidget* ventana, const char* boton) { QTest::mouseClick(Hijo<QAbstractButton>(ventana, boton), Qt::LeftButton); }
 
 // Marks one value of an alternative so that a test can follow it around.
 void Marcar(Alternativa& alternativa, double valor) {
