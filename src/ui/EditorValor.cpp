@@ -1,0 +1,56 @@
+#include "ui/EditorValor.hpp"
+
+#include "ui/FiltroNumerico.hpp"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace zenta {
+
+EditorValor::EditorValor(QWidget* padre) : QLineEdit(padre) {
+    setObjectName(QStringLiteral("txtValor"));
+    setFrame(false);
+    setAlignment(Qt::AlignCenter);
+    hide();
+}
+
+void EditorValor::setColorFondo(const QColor& color) {
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Base, color);
+    paleta.setColor(QPalette::Text, Qt::black);
+    setPalette(paleta);
+}
+
+void EditorValor::keyPressEvent(QKeyEvent* evento) {
+    switch (evento->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: emit peticion(Peticion::Confirmar); return;
+    case Qt::Key_Escape: emit peticion(Peticion::Cancelar); return;
+    case Qt::Key_Left: emit peticion(Peticion::Izquierda); return;
+    case Qt::Key_Right: emit peticion(Peticion::Derecha); return;
+    case Qt::Key_Up: emit peticion(Peticion::Arriba); return;
+    case Qt::Key_Down: emit peticion(Peticion::Abajo); return;
+    case Qt::Key_Delete:
+        clear();
+        emit peticion(Peticion::Borrar);
+        return;
+    default: break;
+    }
+    const QString texto = evento->text();
+    const bool caracter = !texto.isEmpty() && !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (caracter && !decimal_.isNull()) {
+        switch (FiltrarTeclaNumerica(this->text(), texto.at(0), decimal_)) {
+        case Tecla::Aceptada: break;
+        case Tecla::Ignorada: return;
+        case Tecla::Rechazada: QApplication::beep(); return;
+        }
+    }
+    QLineEdit::keyPressEvent(evento);
+}
+
+void EditorValor::focusOutEvent(QFocusEvent* evento) {
+    QLineEdit::focusOutEvent(evento);
+    emit focoPerdido();
+}
+
+} // namespace zenta

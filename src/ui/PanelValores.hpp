@@ -1,0 +1,42 @@
+#pragma once
+// One layout of the value-entry window: a tab strip over a splitter that
+// holds the requirements-tree grid on the left and the value grid on the
+// right. The two grids scroll together, so a value always stands beside its
+// indicator.
+#include <QWidget>
+
+class QSplitter;
+class QTabBar;
+class QTableView;
+
+namespace zenta {
+
+class PanelValores : public QWidget {
+    Q_OBJECT
+public:
+    // Object names of the tab strip, the tree grid, the splitter and the value grid.
+    PanelValores(const QString& pestanas, const QString& arbol, const QString& ajuste, const QString& valores,
+                 QWidget* padre = nullptr);
+
+    QTabBar& pestanas() { return *pestanas_; }
+    QTableView& arbol() { return *arbol_; }
+    QTableView& valores() { return *valores_; }
+    QSplitter& ajuste() { return *ajuste_; }
+
+    // Column widths of both grids after their models or sizes changed.
+    void Ajustar();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void AjustarArbol();
+    void AjustarArbolUltima();
+    void AjustarValores();
+    QTabBar* pestanas_;
+    QSplitter* ajuste_;
+    QTableView* arbol_;
+    QTableView* valores_;
+};
+
+} // namespace zenta

@@ -1,0 +1,52 @@
+#include "ui/Totales.hpp"
+
+#include <optional>
+
+namespace zenta {
+namespace {
+
+// Sum of `partes` cells read by `celda`, or nothing when one is empty.
+template <typename Celda>
+std::optional<double> SumaCompleta(int partes, Celda&& celda) {
+    double suma = 0.0;
+    for (int k = 0; k < partes; ++k) {
+        const ValorEntrada& v = celda(k);
+        if (v.esVacio())
+            return std::nullopt;
+        suma += v.numero();
+    }
+    return suma;
+}
+
+bool Cuadra(const std::optional<double>& suma, const ValorEntrada& total) {
+    return !suma || total.esVacio() || *suma == total.numero();
+}
+
+} // namespace
+
+bool ComprobarTotales(const ValoresIndicador& v) {
+    const int nc = v.ranurasComponentes();
+    const int ns = v.ranurasEtapas();
+    if (v.numValores() < 1)
+        return true;
+    if (ns > 1)
+        for (int c = 0; c < nc; ++c)
+            if (!Cuadra(SumaCompleta(ns - 1, [&](int e) -> const ValorEntrada& { return v.valor(c, e, 0); }),
+                        v.valor(c, ns - 1, 0)))
+                return false;
+    if (nc > 1)
+        for (int e = 0; e < ns; ++e)
+            if (!Cuadra(SumaCompleta(nc - 1, [&](int c) -> const ValorEntrada& { return v.valor(c, e, 0); }),
+                        v.valor(nc - 1, e, 0)))
+                return false;
+    return true;
+}
+
+void VaciarConTotales(ValoresIndicador& v, int componente, int etapa) {
+    v.valor(componente, etapa, 0) = {};
+    v.valor(componente, v.ranurasEtapas() - 1, 0) = {};
+    if (v.ranurasComponentes() > 1)
+        v.valor(v.ranurasComponentes() - 1, etapa, 0) = {};
+}
+
+} // namespace zenta

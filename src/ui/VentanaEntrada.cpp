@@ -1,0 +1,68 @@
+#include "ui/VentanaEntrada.hpp"
+
+#include "core/Numeros.hpp"
+#include "ui/Rotulos.hpp"
+#include "ui/Sesion.hpp"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace zenta {
+
+VentanaEntrada::VentanaEntrada(Sesion& sesion, OrigenCelda origen, const QString& nombre, const QString& titulo,
+                               QWidget* padre)
+    : QWidget(padre, Qt::Window), sesion_(sesion), origen_(origen) {
+    setObjectName(nombre);
+    setWindowTitle(titulo);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+ValoresIndicador* VentanaEntrada::valores() {
+    auto& alternativas = sesion_.proyecto().alternativas;
+    if (origen_.alternativa < 0 || origen_.alternativa >= static_cast<int>(alternativas.size()))
+        return nullptr;
+    ValoresIndicador* v = Valores(alternativas[static_cast<std::size_t>(origen_.alternativa)], origen_.posicion);
+    if (!v || origen_.componente >= v->ranurasComponentes() || origen_.etapa >= v->ranurasEtapas())
+        return nullptr;
+    return v;
+}
+
+const FuncionValor* VentanaEntrada::funcion() const {
+    const NodoRequerimiento* nodo = Indicador(sesion_.proyecto().modelo, origen_.posicion);
+    return nodo ? &nodo->funcion : nullptr;
+}
+
+QBoxLayout* VentanaEntrada::Botones() {
+    auto* cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
+    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    auto* cmdCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    connect(cmdAceptar, &QPushButton::clicked, this, [this] {
+        ConfirmarEdicion();
+        if (ValoresIndicador* v = valores()) {
+            Guardar(*v);
+            sesion_.marcarCambios();
+            emit valoresGuardados();
+        }
+        close();
+    });
+    connect(cmdCancelar, &QPushButton::clicked, this, &QWidget::close);
+    auto* fila = new QHBoxLayout;
+    fila->addStretch();
+    fila->addWidget(cmdAceptar);
+    fila->addWidget(cmdCancelar);
+    return fila;
+}
+
+QString VentanaEntrada::TextoConfirmado(const QString& nuevo, const QString& anterior) {
+    if (nuevo.trimmed().isEmpty())
+        return {};
+    if (const auto numero = LeerNumeroRegional(Ss(nuevo), sesion_.decimal()))
+        return Qs(FormatearNumero(*numero, sesion_.decimal()));
+    sesion_.interlocutor().Mostrar(
+        {"ZENTA", "El valor introducido no es correcto, debería ser un número. Se mantendrá el valor anterior.",
+         Icono::Informacion, Botones::Aceptar});
+    return anterior;
+}
+
+} // namespace zenta

@@ -1,0 +1,49 @@
+#pragma once
+// What the optional-indicators and scoring windows share: the cell that
+// opened them, the indicator values they write, the buttons and the check of
+// a typed number. They are not modal; they write the cell that opened them
+// even when the user has moved elsewhere in the value-entry window.
+#include "ui/OrigenCelda.hpp"
+
+#include <QWidget>
+
+class QBoxLayout;
+
+namespace zenta {
+
+class Sesion;
+class ValoresIndicador;
+
+class VentanaEntrada : public QWidget {
+    Q_OBJECT
+public:
+    const OrigenCelda& origen() const { return origen_; }
+
+signals:
+    // "Aceptar" stored the values.
+    void valoresGuardados();
+
+protected:
+    VentanaEntrada(Sesion& sesion, OrigenCelda origen, const QString& nombre, const QString& titulo,
+                   QWidget* padre);
+
+    // The indicator's values and function; nullptr when they are gone.
+    ValoresIndicador* valores();
+    const FuncionValor* funcion() const;
+    Sesion& sesion() { return sesion_; }
+
+    // "Aceptar" and "Cancelar" at the right; Aceptar runs Guardar() and closes.
+    QBoxLayout* Botones();
+    virtual void Guardar(ValoresIndicador& valores) = 0;
+    virtual void ConfirmarEdicion() = 0;
+
+    // A finished edit of a "Valor" cell: empty, or a number written back in
+    // the standard form; anything else is refused and `anterior` stays.
+    QString TextoConfirmado(const QString& nuevo, const QString& anterior);
+
+private:
+    Sesion& sesion_;
+    OrigenCelda origen_;
+};
+
+} // namespace zenta
