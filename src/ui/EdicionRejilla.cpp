@@ -34,6 +34,7 @@ void EdicionRejilla::setRejilla(QTableView* rejilla) {
     rejilla_ = rejilla;
     if (!rejilla_)
         return;
+    rejilla_->setTabKeyNavigation(false);
     editor_.setParent(rejilla_->viewport());
     editor_.hide();
     rejilla_->installEventFilter(this);
@@ -92,7 +93,7 @@ void EdicionRejilla::Confirmar() {
     abierto_ = false;
     const QModelIndex celda = celda_;
     const QString texto = editor_.text();
-    editor_.hide();
+    Ocultar();
     if (celda.isValid() && confirmar)
         confirmar(celda, texto);
     confirmando_ = false;
@@ -100,6 +101,14 @@ void EdicionRejilla::Confirmar() {
 
 void EdicionRejilla::Cancelar() {
     abierto_ = false;
+    Ocultar();
+}
+
+void EdicionRejilla::Ocultar() {
+    // Hiding the focused editor would hand the focus on as a Tab does, and a
+    // grid takes that Tab as a move to the next cell.
+    if (editor_.hasFocus() && rejilla_)
+        rejilla_->setFocus();
     editor_.hide();
 }
 

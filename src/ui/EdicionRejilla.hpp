@@ -57,6 +57,7 @@ protected:
 
 private:
     void SituarEditor();
+    void Ocultar();
     void Atender(EditorValor::Peticion peticion);
     void Mover(int filas, int columnas);
     EditorValor& editor_;

@@ -15,11 +15,13 @@ EditorValor::EditorValor(QWidget* padre) : QLineEdit(padre) {
 }
 
 void EditorValor::setColorFondo(const QColor& color) {
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Base, color);
-    paleta.setColor(QPalette::Text, Qt::black);
-    setPalette(paleta);
+    color_ = color;
+    // A style sheet, because the grid's own sheet would override a palette.
+    setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: black; border: 1px solid #3264c8; }")
+                      .arg(color.name()));
 }
+
+
 
 void EditorValor::keyPressEvent(QKeyEvent* evento) {
     switch (evento->key()) {

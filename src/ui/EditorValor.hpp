@@ -2,6 +2,7 @@
 // The overlay text box of the grids (`txtValor`): it turns the keys that end
 // or move an edit into requests, and passes typed characters through the
 // numeric filter when it has one.
+#include <QColor>
 #include <QLineEdit>
 
 namespace zenta {
@@ -17,6 +18,7 @@ public:
     void setFiltroNumerico(QChar decimal) { decimal_ = decimal; }
     QChar decimal() const { return decimal_; }
     void setColorFondo(const QColor& color);
+    QColor colorFondo() const { return color_; }
 
 signals:
     void peticion(zenta::EditorValor::Peticion peticion);
@@ -28,6 +30,7 @@ protected:
 
 private:
     QChar decimal_;
+    QColor color_;
 };
 
 } // namespace zenta

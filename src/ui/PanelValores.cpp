@@ -87,6 +87,8 @@ PanelValores::PanelValores(const QString& pestanas, const QString& arbol, const 
 }
 
 void PanelValores::Ajustar() {
+    // A strip filled while hidden does not ask its layout for room by itself.
+    pestanas_->setMinimumHeight(std::max(24, pestanas_->count() > 0 ? pestanas_->sizeHint().height() : 0));
     AjustarArbol();
     AjustarValores();
 }
@@ -125,9 +127,30 @@ void PanelValores::AjustarValores() {
     if (columnas < 1)
         return;
     const int ancho = valores_->viewport()->width();
-    const int parte = ancho / columnas <= kAnchoMinimoColumna ? kAnchoMinimoColumna : ancho / columnas;
+    const int minimo = AnchoMinimoColumna();
+    const int parte = ancho / columnas <= minimo ? minimo : ancho / columnas;
     for (int c = 0; c < columnas; ++c)
         valores_->setColumnWidth(c, parte);
+}
+
+int PanelValores::AnchoMinimoColumna() const {
+    // Wide enough for the "<puntuación>" tag.
+    return std::max(kAnchoMinimoColumna,
+                    valores_->fontMetrics().horizontalAdvance(QStringLiteral("<puntuación>")) + 14);
+}
+
+// The tree takes two thirds of the width, less when the value columns need
+// more room to show without scrolling, but never less than half.
+void PanelValores::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    if (repartido_ || width() < 200)
+        return;
+    repartido_ = true;
+    const int total = ajuste_->width();
+    const int columnas = std::max(1, valores_->horizontalHeader()->count());
+    const int necesario = columnas * AnchoMinimoColumna() + valores_->verticalScrollBar()->sizeHint().width() + 4;
+    const int paraValores = std::clamp(necesario, total / 3, total / 2);
+    ajuste_->setSizes({total - paraValores, paraValores});
 }
 
 bool PanelValores::eventFilter(QObject* objeto, QEvent* evento) {

@@ -23,16 +23,20 @@ public:
     QTableView& valores() { return *valores_; }
     QSplitter& ajuste() { return *ajuste_; }
 
-    // Column widths of both grids after their models or sizes changed.
+    // Column widths of both grids and the strip's height after their models,
+    // tabs or sizes changed.
     void Ajustar();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     void AjustarArbol();
     void AjustarArbolUltima();
     void AjustarValores();
+    int AnchoMinimoColumna() const;
+    bool repartido_ = false;
     QTabBar* pestanas_;
     QSplitter* ajuste_;
     QTableView* arbol_;

@@ -82,6 +82,10 @@ void frmAlternativas::Construir() {
     for (PanelValores* panel : {fichas_, tablaPanel_})
         connect(&panel->arbol(), &QTableView::clicked, this, &frmAlternativas::MostrarDescripcion);
     connect(&sesion_, &Sesion::valoresCambiados, this, &frmAlternativas::RefrescarValores);
+    // Open entry windows and grids must never outlive the project or the
+    // alternatives they show.
+    connect(&sesion_, &Sesion::proyectoReemplazado, this, &frmAlternativas::LlenarControles);
+    connect(&sesion_, &Sesion::alternativasCambiadas, this, &frmAlternativas::LlenarControles);
 }
 
 QTableView& frmAlternativas::rejillaVisible() { return tabla_ ? tablaPanel_->valores() : fichas_->valores(); }

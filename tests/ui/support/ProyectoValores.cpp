@@ -78,7 +78,6 @@ Modelo ModeloDePrueba(const FormaModelo& forma) {
     s2.hijos.push_back(Puntuacion("Aislamiento", {Elemento(TipoElemento::Numerica, "Fachada"),
                                                    Elemento(TipoElemento::Numerica, "Tabiques")}));
     c2.subcriterios = {s1, s2};
-    c2.numSubcriterios = 2;
     r1.hijos = {c1, c2};
     auto r2 = Nodo("Coste");
     auto c21 = Nodo("Inversión");
@@ -90,6 +89,16 @@ Modelo ModeloDePrueba(const FormaModelo& forma) {
         c21.hijos.push_back(Continuo("Partida " + std::to_string(k + 1), "euros"));
     r2.hijos = {c21};
     m.requerimientos = {r1, r2};
+    // The counts the model files carry beside every list.
+    for (auto& req : m.requerimientos) {
+        req.numHijos = static_cast<int>(req.hijos.size());
+        for (auto& cri : req.hijos) {
+            cri.numHijos = static_cast<int>(cri.hijos.size());
+            cri.numSubcriterios = static_cast<int>(cri.subcriterios.size());
+            for (auto& sub : cri.subcriterios)
+                sub.numHijos = static_cast<int>(sub.hijos.size());
+        }
+    }
     m.tieneSubcriterios = true;
     m.componentes = forma.componentes;
     for (const auto& nombre : forma.etapas)
