@@ -3,6 +3,7 @@
 #include "core/Errores.hpp"
 #include "persistence/TextoClave.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 namespace zenta {
@@ -10,34 +11,73 @@ namespace {
 
 constexpr std::size_t kLargoFrase = kFraseCifrado.size();
 
-inline unsigned char Clave(std::size_t i) { return static_cast<unsigned char>(kFraseCifrado[i % kLargoFrase]); }
+// Lines are (un)scrambled a block at a time against the pass phrase repeated
+// over whole turns, so that the key's phase carries on from one block to the
+// next and each block is one pass over two byte arrays side by side, which
+// the compiler turns into vector code. Per byte, y = x + k less 255 past the
+// top is (x + k) mod 256 plus the carry, and its inverse (y - k) mod 256
+// minus the borrow.
+constexpr std::size_t kBloque = kLargoFrase * 8;
 
-inline char CifrarByte(char c, std::size_t i) {
-    unsigned y = static_cast<unsigned char>(c) + Clave(i);
-    return static_cast<char>(y >= 256 ? y - 255 : y);
-}
-
-inline char DescifrarByte(char c, std::size_t i) {
-    unsigned y = static_cast<unsigned char>(c), k = Clave(i);
-    return static_cast<char>(y < k ? y + 255 - k : y - k);
-}
-
-// Unscrambles [inicio, fin) into destino (which may be inicio itself).
-void DescifrarEn(const char* inicio, const char* fin, char* destino) {
-    std::size_t i = 0, k = 0;
-    for (const char* p = inicio; p != fin; ++p, ++i) {
-        destino[i] = DescifrarByte(*p, k);
-        if (++k == kLargoFrase)
-            k = 0;
+struct FraseRepetida {
+    unsigned char k[kBloque];
+    constexpr FraseRepetida() : k{} {
+        for (std::size_t i = 0; i < kBloque; ++i)
+            k[i] = static_cast<unsigned char>(kFraseCifrado[i % kLargoFrase]);
     }
+};
+constexpr FraseRepetida kFrase;
+
+void CifrarBloque(unsigned char* bloque, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char suma = static_cast<unsigned char>(bloque[i] + kFrase.k[i]);
+        bloque[i] = static_cast<unsigned char>(suma + (suma < bloque[i]));
+    }
+}
+
+void DescifrarBloque(unsigned char* bloque, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char y = bloque[i];
+        bloque[i] = static_cast<unsigned char>(y - kFrase.k[i] - (y < kFrase.k[i]));
+    }
+}
+
+// (Un)scrambles the line [inicio, fin) into destino, which may be inicio
+// itself or lie before it: each block is read whole before it is written.
+template <void (*Transformar)(unsigned char*, std::size_t)>
+void TransformarLinea(const char* inicio, const char* fin, char* destino) {
+    unsigned char bloque[kBloque];
+    for (std::size_t hecho = 0, largo = static_cast<std::size_t>(fin - inicio); hecho < largo;) {
+        const std::size_t n = std::min(largo - hecho, kBloque);
+        std::memcpy(bloque, inicio + hecho, n);
+        Transformar(bloque, n);
+        std::memmove(destino + hecho, bloque, n);
+        hecho += n;
+    }
+}
+
+void DescifrarEn(const char* inicio, const char* fin, char* destino) {
+    TransformarLinea<DescifrarBloque>(inicio, fin, destino);
+}
+
+// A CR LF pair inside a scrambled line would split it when read back.
+bool TieneCRLF(std::string_view linea) {
+    for (std::size_t i = 1; i < linea.size(); ++i) {
+        const void* lf = std::memchr(linea.data() + i, '\n', linea.size() - i);
+        if (!lf)
+            return false;
+        i = static_cast<std::size_t>(static_cast<const char*>(lf) - linea.data());
+        if (linea[i - 1] == '\r')
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
 std::string Cifrar(std::string_view linea) {
     std::string salida(linea.size(), '\0');
-    for (std::size_t i = 0; i < linea.size(); ++i)
-        salida[i] = CifrarByte(linea[i], i);
+    TransformarLinea<CifrarBloque>(linea.data(), linea.data() + linea.size(), salida.data());
     return salida;
 }
 
@@ -92,20 +132,14 @@ std::string GuardarCifrado(std::string_view plano) {
         auto fin = plano.find("\r\n", inicio);
         std::string_view linea = plano.substr(inicio, fin == std::string_view::npos ? fin : fin - inicio);
         const std::size_t base = salida.size();
-        std::size_t k = 0;
-        for (std::size_t i = 0; i < linea.size(); ++i) {
-            char c = linea[i];
-            char y = CifrarByte(c, k);
-            if (static_cast<unsigned char>(c) == 255 ||
-                (y == '\n' && salida.size() > base && salida.back() == '\r')) {
-                throw ErrorZenta(error::kArgumentoNoValido,
-                                 "La línea de la clave " + std::string(LectorClaves::ClaveDeLinea(linea)) +
-                                     " no se puede guardar cifrada sin alterarse",
-                                 std::string(LectorClaves::ClaveDeLinea(linea)));
-            }
-            salida += y;
-            if (++k == kLargoFrase)
-                k = 0;
+        salida.append(linea);
+        TransformarLinea<CifrarBloque>(linea.data(), linea.data() + linea.size(), salida.data() + base);
+        if (std::memchr(linea.data(), '\xFF', linea.size()) != nullptr ||
+            TieneCRLF(std::string_view(salida).substr(base))) {
+            throw ErrorZenta(error::kArgumentoNoValido,
+                             "La línea de la clave " + std::string(LectorClaves::ClaveDeLinea(linea)) +
+                                 " no se puede guardar cifrada sin alterarse",
+                             std::string(LectorClaves::ClaveDeLinea(linea)));
         }
         salida += "\r\n\r\n";
         if (fin == std::string_view::npos)

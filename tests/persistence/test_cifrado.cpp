@@ -21,6 +21,33 @@ TEST(Cifrado, LaClaveEmpiezaEnCadaLinea) {
     EXPECT_EQ(static_cast<unsigned char>(Cifrar("\xF0")[0]), 0xF0 + 'l' - 255);
 }
 
+// The key walk written out byte by byte, to hold the block-wise code to it.
+std::string CifrarByteAByte(std::string_view linea) {
+    std::string salida;
+    for (std::size_t i = 0; i < linea.size(); ++i) {
+        unsigned y = static_cast<unsigned char>(linea[i]) +
+                     static_cast<unsigned char>(kFraseCifrado[i % kFraseCifrado.size()]);
+        salida += static_cast<char>(y >= 256 ? y - 255 : y);
+    }
+    return salida;
+}
+
+TEST(Cifrado, LasLineasLargasSiguenLaClaveSinCortes) {
+    std::string larga;
+    for (int n = 0; n < 1234; ++n)
+        larga += static_cast<char>(n * 7 % 255);
+    for (std::size_t largo : {std::size_t{1}, std::size_t{49}, std::size_t{50}, std::size_t{401}, larga.size()}) {
+        const std::string linea = larga.substr(0, largo);
+        EXPECT_EQ(Cifrar(linea), CifrarByteAByte(linea)) << largo;
+        EXPECT_EQ(Descifrar(Cifrar(linea)), linea) << largo;
+    }
+    // Scrambled lines with a lone CR or LF inside are unscrambled in place behind the reading.
+    std::string plano = "*****A*****\r\n";
+    for (std::size_t largo : {std::size_t{399}, std::size_t{400}, std::size_t{1234}})
+        plano += "K = " + larga.substr(4, largo) + "\r\nL = 1\r\n";
+    EXPECT_EQ(AbrirCifrado(GuardarCifrado(plano)), plano);
+}
+
 TEST(Cifrado, UnArchivoCifradoSeAbreLineaALinea) {
     const std::string plano = "*****MODELO*****\r\nMOD_NOM = Puente \xA1nuevo!\r\nMOD_DAT = 2026\r\n";
     const std::string cifrado = GuardarCifrado(plano);

@@ -1,0 +1,62 @@
+#include "Datos.hpp"
+
+#include "persistence/ArchivoProyecto.hpp"
+#include "persistence/Cifrado.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+namespace zenta::bench {
+
+const Datos& DatosDe(const Tamano& tamano) {
+    static std::map<std::string_view, std::unique_ptr<Datos>> cache;
+    auto& datos = cache[tamano.nombre];
+    if (!datos) {
+        datos = std::make_unique<Datos>();
+        datos->proyecto = GenerarProyecto(tamano);
+        EscritorClaves escritor(',');
+        EscribirProyecto(escritor, datos->proyecto);
+        datos->plano = escritor.Tomar();
+        datos->cifrado = GuardarCifrado(datos->plano);
+        datos->lineasDeValores = LineasDeValores(datos->proyecto);
+    }
+    return *datos;
+}
+
+namespace {
+
+struct Carpeta {
+    std::string ruta;
+    Carpeta() {
+        std::string plantilla = (std::filesystem::temp_directory_path() / "zenta-bench-XXXXXX").string();
+        if (::mkdtemp(plantilla.data()) == nullptr)
+            std::abort();
+        ruta = plantilla;
+    }
+    ~Carpeta() {
+        std::error_code ignorado;
+        std::filesystem::remove_all(ruta, ignorado);
+    }
+};
+
+} // namespace
+
+const std::string& CarpetaTemporal() {
+    static Carpeta carpeta;
+    return carpeta.ruta;
+}
+
+Respuesta InterlocutorMudo::Mostrar(const Mensaje& mensaje) {
+    ultimo_ = mensaje.titulo + ": " + mensaje.texto;
+    switch (mensaje.botones) {
+    case Botones::AbortarReintentarIgnorar: return Respuesta::Abortar;
+    case Botones::SiNo:
+    case Botones::SiNoCancelar: return Respuesta::No;
+    case Botones::AceptarCancelar: return Respuesta::Cancelar;
+    default: return Respuesta::Aceptar;
+    }
+}
+
+} // namespace zenta::bench

@@ -1,0 +1,132 @@
+#include "Resumen.hpp"
+
+#include <cstdio>
+#include <vector>
+
+namespace zenta::bench {
+namespace {
+
+constexpr double kMaximoSobreSuelo = 4.0;
+constexpr double kMaximoLinealidad = 1.3;
+constexpr double kMaximoMemoria = 3.0;
+constexpr double kMaximoRejilla = 1.5;
+
+struct Figura {
+    const char* nombre;
+    const char* suelo;      // the floor it is shown against
+    bool metaSobreSuelo;    // the ratio to the floor has a goal
+    bool metaLineal;        // the cost per value line has a goal
+    bool metaConstante;     // the same cost at both sizes (only visible rows touched)
+};
+
+const std::vector<Figura> kFiguras = {
+    {"Read", "FloorCountStored", true, true, false},
+    {"Write", "FloorWrite", true, true, false},
+    {"Check", "FloorCountPlain", false, true, false},
+    {"Evaluate", "FloorCountPlain", false, true, false},
+    {"Report", "FloorCountPlain", false, false, false},
+    {"CsvExport", "FloorWrite", false, true, false},
+    {"CsvImport", "FloorCountPlain", false, true, false},
+    {"GridRefill", nullptr, false, false, true},
+};
+
+const Medida* Buscar(const std::map<std::string, Medida>& medidas, const std::string& nombre) {
+    auto it = medidas.find(nombre);
+    return it == medidas.end() ? nullptr : &it->second;
+}
+
+std::string Veredicto(double valor, double maximo) {
+    char texto[64];
+    std::snprintf(texto, sizeof texto, "%.2f (goal <= %.1f: %s)", valor, maximo, valor <= maximo ? "met" : "MISSED");
+    return texto;
+}
+
+std::string Milisegundos(const Medida* m) {
+    if (!m)
+        return "         -";
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%10.3f", m->segundos * 1e3);
+    return texto;
+}
+
+} // namespace
+
+void Recolector::ReportRuns(const std::vector<Run>& runs) {
+    for (const auto& run : runs) {
+        if (run.error_occurred || run.iterations == 0 || run.run_type != Run::RT_Iteration)
+            continue;
+        Medida m;
+        // CPU time of the measuring thread: the machine's other load does not count.
+        m.segundos = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+        auto lineas = run.counters.find("value_lines");
+        if (lineas != run.counters.end())
+            m.lineasDeValores = lineas->second.value;
+        medidas_[run.run_name.function_name] = m;
+    }
+    ConsoleReporter::ReportRuns(runs);
+}
+
+bool ImprimirResumen(std::ostream& out, const std::map<std::string, Medida>& medidas,
+                     const std::optional<Memoria>& memoria) {
+    bool todas = true;
+    out << "\nfigure          medium ms   stress ms  floor (stress)          ms   ratio  ns/value line m -> s  linearity\n";
+    for (const auto& f : kFiguras) {
+        const Medida* m = Buscar(medidas, std::string(f.nombre) + "/medium");
+        const Medida* s = Buscar(medidas, std::string(f.nombre) + "/stress");
+        const Medida* suelo = f.suelo ? Buscar(medidas, std::string(f.suelo) + "/stress") : nullptr;
+        char linea[256];
+        std::snprintf(linea, sizeof linea, "%-12s %s  %s  %-18s %s", f.nombre, Milisegundos(m).c_str(),
+                      Milisegundos(s).c_str(), f.suelo ? f.suelo : "-", Milisegundos(suelo).c_str());
+        out << linea;
+        if (s && suelo)
+            std::snprintf(linea, sizeof linea, "  %6.2f", s->segundos / suelo->segundos);
+        else
+            std::snprintf(linea, sizeof linea, "  %6s", "-");
+        out << linea;
+        if (m && s && m->lineasDeValores > 0 && s->lineasDeValores > 0) {
+            double nm = m->segundos / m->lineasDeValores * 1e9, ns = s->segundos / s->lineasDeValores * 1e9;
+            std::snprintf(linea, sizeof linea, "  %8.1f -> %8.1f  %9.2f", nm, ns, ns / nm);
+            out << linea;
+        }
+        out << '\n';
+    }
+
+    out << "\nsummary\n";
+    for (const auto& f : kFiguras) {
+        const Medida* m = Buscar(medidas, std::string(f.nombre) + "/medium");
+        const Medida* s = Buscar(medidas, std::string(f.nombre) + "/stress");
+        const Medida* suelo = f.suelo ? Buscar(medidas, std::string(f.suelo) + "/stress") : nullptr;
+        out << "  " << f.nombre << ": ";
+        if (!m || !s) {
+            out << "not measured\n";
+            continue;
+        }
+        std::string partes;
+        auto anadir = [&](const std::string& texto, double valor, double maximo) {
+            partes += (partes.empty() ? "" : "; ") + texto + Veredicto(valor, maximo);
+            todas = todas && valor <= maximo;
+        };
+        if (f.metaSobreSuelo && suelo)
+            anadir(std::string("stress / ") + f.suelo + " = ", s->segundos / suelo->segundos, kMaximoSobreSuelo);
+        if (f.metaLineal && m->lineasDeValores > 0 && s->lineasDeValores > 0)
+            anadir("cost per value line stress / medium = ",
+                   (s->segundos / s->lineasDeValores) / (m->segundos / m->lineasDeValores), kMaximoLinealidad);
+        if (f.metaConstante)
+            anadir("stress / medium = ", s->segundos / m->segundos, kMaximoRejilla);
+        out << (partes.empty() ? "no goal, shown for reference" : partes) << '\n';
+    }
+    out << "  PeakMemory: ";
+    if (memoria && memoria->tamanoArchivo > 0) {
+        char texto[96];
+        std::snprintf(texto, sizeof texto, "%.1f MB while reading a %.1f MB file, x", memoria->pico / 1048576.0,
+                      memoria->tamanoArchivo / 1048576.0);
+        double veces = static_cast<double>(memoria->pico) / static_cast<double>(memoria->tamanoArchivo);
+        out << texto << Veredicto(veces, kMaximoMemoria) << '\n';
+        todas = todas && veces <= kMaximoMemoria;
+    } else {
+        out << "not measured\n";
+    }
+    return todas;
+}
+
+} // namespace zenta::bench
