@@ -1,5 +1,5 @@
 #pragma once
-// GoogleTest fixture with a temporary folder of its own.
+// GoogleTest fixture with a temporary folder named after the running test.
 #include "support/CarpetaTemporal.hpp"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,10 @@ namespace zenta::prueba {
 
 class CarpetaPrueba : public ::testing::Test {
 protected:
-    std::string Ruta(const std::string& nombre) const { return carpeta_ / nombre; }
+    CarpetaPrueba()
+        : carpeta_(std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
+    std::string Ruta(const std::string& nombre) const { return carpeta_.Ruta(nombre); }
     const std::filesystem::path& carpeta() const { return carpeta_.ruta(); }
 
 private:
