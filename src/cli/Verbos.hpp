@@ -21,6 +21,8 @@ int VerboEncode(const Argumentos& args, std::ostream& out, std::ostream& err);
 int VerboInfo(const Argumentos& args, std::ostream& out, std::ostream& err);
 int VerboCheck(const Argumentos& args, std::ostream& out, std::ostream& err);
 int VerboCompile(const Argumentos& args, std::ostream& out, std::ostream& err);
+int VerboExportCsv(const Argumentos& args, std::ostream& out, std::ostream& err);
+int VerboImportCsv(const Argumentos& args, std::ostream& out, std::ostream& err);
 
 // The whole tool: args[0] is the verb.
 int EjecutarZenta(const Argumentos& args, std::ostream& out, std::ostream& err);

@@ -18,6 +18,9 @@ constexpr std::array kVerbos = {
     Verbo{"info", "zenta info FILE", VerboInfo},
     Verbo{"check", "zenta check PROJECT", VerboCheck},
     Verbo{"compile", "zenta compile PROJECT -o OUT.zeu", VerboCompile},
+    Verbo{"export-csv", "zenta export-csv PROJECT -o OUT.csv [--decimal ,|.]", VerboExportCsv},
+    Verbo{"import-csv", "zenta import-csv PROJECT VALUES.csv -o OUT.zet [--overwrite] [--decimal ,|.]",
+          VerboImportCsv},
 };
 
 void Uso(std::ostream& err) {

@@ -1,0 +1,113 @@
+// export-csv and import-csv: the values template for spreadsheets and its
+// import, with the same library code as the import dialog.
+#include "cli/Verbos.hpp"
+
+#include "cli/InterlocutorConsola.hpp"
+#include "cli/Opciones.hpp"
+#include "core/Archivos.hpp"
+#include "core/Errores.hpp"
+#include "exchange/ExportarPlantillaCSV.hpp"
+#include "exchange/ImportarValoresCSV.hpp"
+#include "exchange/LeerValoresCSV.hpp"
+#include "persistence/ArchivoProyecto.hpp"
+
+#include <algorithm>
+
+namespace zenta {
+namespace {
+
+// What both verbs need: their options, the output path (-o, required) and
+// the decimal character of the values in the file, the user's regional one
+// (a comma) unless --decimal says otherwise.
+struct Pedido {
+    Opciones opciones;
+    std::string salida;
+    char decimal = ',';
+};
+
+std::optional<Pedido> Analizar(const Argumentos& args, std::size_t posicionales,
+                               const std::vector<std::string>& banderas, const std::string& uso,
+                               std::ostream& err) {
+    auto opciones = AnalizarOpciones(args, posicionales, {"-o", "--decimal"}, banderas, err, uso);
+    if (!opciones)
+        return std::nullopt;
+    Pedido pedido{*opciones, opciones->Valor("-o").value_or(""), ','};
+    if (pedido.salida.empty()) {
+        err << "usage: " << uso << '\n';
+        return std::nullopt;
+    }
+    if (auto decimal = opciones->Valor("--decimal")) {
+        if (*decimal != "," && *decimal != ".") {
+            err << "--decimal takes \",\" or \".\"\nusage: " << uso << '\n';
+            return std::nullopt;
+        }
+        pedido.decimal = (*decimal)[0];
+    }
+    return pedido;
+}
+
+std::optional<Proyecto> LeerProyectoCsv(const std::string& verbo, const std::string& ruta,
+                                        Interlocutor& interlocutor, std::ostream& err) {
+    try {
+        return LeerArchivoProyecto(ruta, interlocutor);
+    } catch (const ErrorZenta& e) {
+        err << "zenta " << verbo << ": " << ruta << ": " << e.what() << '\n';
+        return std::nullopt;
+    }
+}
+
+// The summary's CR line breaks as terminal lines.
+std::string LineasDeTerminal(std::string texto) {
+    std::replace(texto.begin(), texto.end(), '\r', '\n');
+    return texto;
+}
+
+} // namespace
+
+int VerboExportCsv(const Argumentos& args, std::ostream&, std::ostream& err) {
+    const std::string uso = "zenta export-csv PROJECT -o OUT.csv [--decimal ,|.]";
+    auto pedido = Analizar(args, 1, {}, uso, err);
+    if (!pedido)
+        return kSalidaUso;
+    InterlocutorConsola interlocutor(err);
+    auto proyecto = LeerProyectoCsv("export-csv", pedido->opciones.posicionales[0], interlocutor, err);
+    if (!proyecto)
+        return kSalidaUso;
+    try {
+        ExportarPlantillaCSV(*proyecto, pedido->salida, pedido->decimal);
+    } catch (const ErrorZenta& e) {
+        err << "zenta export-csv: " << pedido->salida << ": " << e.what() << '\n';
+        return kSalidaUso;
+    }
+    return kSalidaBien;
+}
+
+int VerboImportCsv(const Argumentos& args, std::ostream& out, std::ostream& err) {
+    const std::string uso = "zenta import-csv PROJECT VALUES.csv -o OUT.zet [--overwrite] [--decimal ,|.]";
+    auto pedido = Analizar(args, 2, {"--overwrite"}, uso, err);
+    if (!pedido)
+        return kSalidaUso;
+    InterlocutorConsola interlocutor(err);
+    auto proyecto = LeerProyectoCsv("import-csv", pedido->opciones.posicionales[0], interlocutor, err);
+    if (!proyecto)
+        return kSalidaUso;
+    const std::string& rutaValores = pedido->opciones.posicionales[1];
+    std::string bytes;
+    try {
+        bytes = LeerArchivoCompleto(rutaValores);
+    } catch (const ErrorZenta& e) {
+        err << "zenta import-csv: " << rutaValores << ": " << e.what() << '\n';
+        return kSalidaUso;
+    }
+    Proyecto copia = *proyecto;
+    if (!LeerValoresCSVBytes(bytes, copia, pedido->decimal, interlocutor))
+        return kSalidaRechazo;
+    const ResumenImportacion resumen =
+        FusionarValoresCSV(*proyecto, copia, pedido->opciones.Bandera("--overwrite"), interlocutor);
+    if (!GuardarProyecto(pedido->salida, *proyecto, pedido->decimal, interlocutor))
+        return kSalidaUso;
+    out << LineasDeTerminal(TextoResumenImportacion(resumen)) << '\n';
+    return kSalidaBien;
+}
+
+} // namespace zenta
