@@ -5,7 +5,7 @@
 #include "persistence/ArchivoProyecto.hpp"
 #include "ui/Estilo.hpp"
 #include "ui/Sesion.hpp"
-#include "ui/VentanasSocias.hpp"
+#include "ui/frmAbrirModelo.hpp"
 #include "ui/frmInicio.hpp"
 #include "ui/frmPrincipal.hpp"
 
@@ -44,7 +44,8 @@ void ComandosProyecto::Nuevo() {
     sesion_.marcarCambios(false);
     ventana_.PonerTitulo({});
     emit sesion_.proyectoReemplazado();
-    if (EjecutarAbrirModelo(sesion_, &ventana_)) {
+    frmAbrirModelo seleccion(sesion_, &ventana_);
+    if (seleccion.exec() == QDialog::Accepted) {
         sesion_.marcarProyectoAbierto();
         ventana_.PonerTitulo({});
         ventana_.ProyectoDisponible();

@@ -6,8 +6,8 @@
 #include "ui/FondoPrincipal.hpp"
 #include "ui/PanelEtapas.hpp"
 #include "ui/Sesion.hpp"
-#include "ui/VentanasSocias.hpp"
 #include "ui/frmAcercaDe.hpp"
+#include "ui/frmAlternativas.hpp"
 #include "ui/frmPreferencias.hpp"
 #include "ui/frmPropiedades.hpp"
 
@@ -37,8 +37,8 @@ frmPrincipal::frmPrincipal(Sesion& sesion, QWidget* padre)
     pctPrincipal_ = new PanelEtapas(this);
     pctPrincipal_->hide();
     connect(pctPrincipal_, &PanelEtapas::etapaElegida, this, [this](int etapa) {
-        if (QWidget* ventana = ventanaValores())
-            PonerEtapaVentanaValores(ventana, etapa);
+        if (frmAlternativas* ventana = ventanaValores())
+            ventana->setEtapa(etapa);
     });
     connect(pctPrincipal_, &PanelEtapas::compilarPedido, this, &frmPrincipal::RecargarCompilacion);
 
@@ -56,10 +56,6 @@ frmPrincipal::frmPrincipal(Sesion& sesion, QWidget* padre)
     stbEstado->setObjectName(QStringLiteral("stbEstado"));
     setStatusBar(stbEstado);
 
-    connect(&sesion_, &Sesion::alternativasCambiadas, this, [this] {
-        if (QWidget* ventana = ventanaValores())
-            LlenarVentanaValores(ventana);
-    });
     PonerTitulo({});
 }
 
@@ -186,15 +182,16 @@ void frmPrincipal::PonerTitulo(const std::string& rutaProyecto) {
 
 void frmPrincipal::ProyectoDisponible() { mnuProyecto_->menuAction()->setVisible(true); }
 
-QWidget* frmPrincipal::ventanaValores() const { return subventanaValores_ ? subventanaValores_->widget() : nullptr; }
+frmAlternativas* frmPrincipal::ventanaValores() const {
+    return subventanaValores_ ? qobject_cast<frmAlternativas*>(subventanaValores_->widget()) : nullptr;
+}
 
 bool frmPrincipal::formatoTabla() const { return mnuTabla_->isChecked(); }
 
 void frmPrincipal::MostrarVentanaValores() {
-    if (QWidget* ventana = ventanaValores()) {
-        LlenarVentanaValores(ventana);
-    } else {
-        QWidget* nueva = CrearVentanaValores(sesion_, nullptr);
+    // A loaded window refills itself when the project is replaced.
+    if (!ventanaValores()) {
+        auto* nueva = new frmAlternativas(sesion_, nullptr);
         subventanaValores_ = mdi_->addSubWindow(nueva);
         subventanaValores_->setObjectName(QStringLiteral("subventanaValores"));
         subventanaValores_->setAttribute(Qt::WA_DeleteOnClose);
@@ -203,10 +200,9 @@ void frmPrincipal::MostrarVentanaValores() {
             pctPrincipal_->hide();
             pctFondo_->show();
         });
-        if (nueva->metaObject()->indexOfSignal("etapaPedida(int)") >= 0)
-            connect(nueva, SIGNAL(etapaPedida(int)), pctPrincipal_, SLOT(SeleccionarEtapa(int)));
+        connect(nueva, &frmAlternativas::etapaPedida, pctPrincipal_, &PanelEtapas::SeleccionarEtapa);
         if (formatoTabla())
-            PonerFormatoTablaVentanaValores(nueva, true);
+            nueva->setFormatoTabla(true);
         pctFondo_->hide();
         subventanaValores_->show();
     }
@@ -229,8 +225,8 @@ void frmPrincipal::CargarPanelEtapas() {
         etapas.push_back(etapa.nombre);
     pctPrincipal_->CargarEtapas(etapas);
     pctPrincipal_->setVisible(!etapas.empty() && ventanaValores());
-    if (QWidget* ventana = ventanaValores())
-        PonerEtapaVentanaValores(ventana, pctPrincipal_->numBotones() - 1);
+    if (frmAlternativas* ventana = ventanaValores())
+        ventana->setEtapa(pctPrincipal_->numBotones() - 1);
 }
 
 void frmPrincipal::AjustarAreaCliente() {
@@ -285,8 +281,8 @@ void frmPrincipal::ElegirFormato(bool tabla) {
     // The value-entry window exists only while a project (its model) is present.
     if (!sesion_.proyecto().modelo.ruta.empty() && !ventanaValores())
         MostrarVentanaValores();
-    if (QWidget* ventana = ventanaValores())
-        PonerFormatoTablaVentanaValores(ventana, tabla);
+    if (frmAlternativas* ventana = ventanaValores())
+        ventana->setFormatoTabla(tabla);
 }
 
 // The compilation window and the import/export dialog open from these three

@@ -18,6 +18,7 @@ namespace zenta {
 
 class ComandosProyecto;
 class FondoPrincipal;
+class frmAlternativas;
 class PanelEtapas;
 class Sesion;
 
@@ -35,7 +36,7 @@ public:
     // Loads the value-entry window, or refills it when it is loaded.
     void MostrarVentanaValores();
     void CerrarVentanaValores();
-    QWidget* ventanaValores() const;
+    frmAlternativas* ventanaValores() const;
     // A project is open: its menu is offered.
     void ProyectoDisponible();
 
