@@ -1,6 +1,7 @@
 #include "ui/PanelModelo.hpp"
 
 #include "ui/ArbolRequerimientos.hpp"
+#include "ui/Estilo.hpp"
 #include "ui/InformeModelo.hpp"
 #include "ui/InformeRequerimientos.hpp"
 #include "ui/TextoRico.hpp"
@@ -21,7 +22,7 @@ QTextEdit* NuevoTextoRico(const char* nombre, QWidget* padre) {
     texto->setObjectName(QLatin1String(nombre));
     texto->setReadOnly(true);
     texto->setUndoRedoEnabled(false);
-    texto->setFont(FuenteTextoRico());
+    texto->setFont(FuenteZenta(kPuntosTextoRico));
     return texto;
 }
 
@@ -51,7 +52,7 @@ PanelModelo::PanelModelo(QWidget* padre)
     etapas_->setLineWrapMode(QTextEdit::NoWrap);
     arbol_->setObjectName(QStringLiteral("tvwRequerimientos"));
     arbol_->setHeaderHidden(true);
-    arbol_->setFont(FuenteTextoRico());
+    arbol_->setFont(FuenteZenta(kPuntosTextoRico));
     arbol_->setIconSize(QSize(16, 16));
     arbol_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     arbol_->header()->setStretchLastSection(false);

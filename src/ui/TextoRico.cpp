@@ -1,8 +1,8 @@
 #include "ui/TextoRico.hpp"
 
+#include "ui/Estilo.hpp"
 #include "ui/ImagenesNodo.hpp"
 
-#include <QFontDatabase>
 #include <QStringList>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -22,7 +22,7 @@ const char* const kPropiedadGraficos = "zentaGraficos";
 
 QTextCharFormat FormatoCaracter() {
     QTextCharFormat formato;
-    formato.setFont(FuenteTextoRico());
+    formato.setFont(FuenteZenta(kPuntosTextoRico));
     formato.setForeground(Qt::black);
     formato.setFontWeight(QFont::Normal);
     formato.setFontUnderline(false);
@@ -36,14 +36,6 @@ QTextCursor CursorAlFinal(QTextDocument& documento) {
 }
 
 } // namespace
-
-QFont FuenteTextoRico() {
-    QFont fuente(QStringLiteral("Verdana"), 11);
-    if (!QFontDatabase::families().contains(QStringLiteral("Verdana"), Qt::CaseInsensitive))
-        fuente = QFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family(), 11);
-    fuente.setStyleHint(QFont::SansSerif);
-    return fuente;
-}
 
 int SangriaNivel(int nivel) {
     switch (nivel) {

@@ -3,7 +3,6 @@
 // the five indent levels in the common font, the level pictures and the
 // plots, which go into the document as image resources (never through the
 // clipboard, so whatever the user copied stays there).
-#include <QFont>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -12,8 +11,8 @@ class QTextDocument;
 
 namespace zenta {
 
-// Verdana 11 where the system has it, else the platform's sans-serif.
-QFont FuenteTextoRico();
+// Size of the common font of the panes (Verdana where the system has it).
+inline constexpr qreal kPuntosTextoRico = 11;
 
 // Left indent of a level in twips: 1 -> 0, 2 -> 350, 3 -> 700, 4 -> 1050, any other -> 1290.
 int SangriaNivel(int nivel);

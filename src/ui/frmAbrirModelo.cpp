@@ -1,12 +1,13 @@
 #include "ui/frmAbrirModelo.hpp"
 
 #include "core/Rutas.hpp"
+#include "ui/Estilo.hpp"
 #include "ui/ExploradorModelos.hpp"
 #include "ui/PanelModelo.hpp"
 #include "ui/PreparacionProyecto.hpp"
 #include "ui/Sesion.hpp"
+#include "ui/frmPropiedades.hpp"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QHBoxLayout>
@@ -25,33 +26,24 @@ constexpr QSize kTamanoInicial(800, 600);
 constexpr int kAltoMinimo = 600;
 constexpr int kAnchoColumnaFichero = 230;
 
-class CursorEspera {
-public:
-    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
-    CursorEspera(const CursorEspera&) = delete;
-    CursorEspera& operator=(const CursorEspera&) = delete;
-};
-
 std::string CarpetaNativa(const QString& carpeta) {
     return QDir::toNativeSeparators(carpeta).toStdString();
 }
 
 // The project properties, where the alternatives of the new project are defined.
 void MostrarPropiedadesProyecto(Sesion& sesion, QWidget* padre) {
-    // TODO(ui2): run frmPropiedades(sesion, padre).exec() once it is on main.
-    (void)sesion;
-    (void)padre;
+    frmPropiedades propiedades(sesion, padre);
+    propiedades.exec();
 }
 
 } // namespace
 
 frmAbrirModelo::frmAbrirModelo(Sesion& sesion, QWidget* padre)
     : QDialog(padre), sesion_(sesion), explorador_(new ExploradorModelos(this)),
-      panel_(new PanelModelo(this)), aceptar_(new QPushButton(QStringLiteral("Aceptar"), this)),
-      cancelar_(new QPushButton(QStringLiteral("Cancelar"), this)) {
+      panel_(new PanelModelo(this)) {
     setObjectName(QStringLiteral("frmAbrirModelo"));
     setWindowTitle(QStringLiteral("Selección del modelo"));
+    AplicarFuente(this);
     mostrarPropiedades_ = [this] { MostrarPropiedadesProyecto(sesion_, this); };
 
     auto* previsualizar = new QGroupBox(QStringLiteral("Previsualizar"), this);
@@ -71,11 +63,11 @@ frmAbrirModelo::frmAbrirModelo(Sesion& sesion, QWidget* padre)
     casillas_[kCasillaInforme]->setChecked(true);
     panel_->MostrarArbol(false);
 
-    aceptar_->setObjectName(QStringLiteral("cmdAceptar"));
-    cancelar_->setObjectName(QStringLiteral("cmdCancelar"));
+    const BotonesDialogo botones = CrearAceptarCancelar(this);
+    aceptar_ = botones.aceptar;
     aceptar_->setEnabled(false);
-    aceptar_->setDefault(true);
-    cancelar_->setAutoDefault(false);
+    // Enter while Aceptar is still disabled must not fall through to Cancelar.
+    botones.cancelar->setAutoDefault(false);
 
     auto* columnaFichero = new QVBoxLayout;
     columnaFichero->addWidget(explorador_, 1);
@@ -85,17 +77,12 @@ frmAbrirModelo::frmAbrirModelo(Sesion& sesion, QWidget* padre)
     columnaFichero->setContentsMargins(0, 0, 0, 0);
     contenedorFichero->setFixedWidth(kAnchoColumnaFichero);
 
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(aceptar_);
-    botones->addWidget(cancelar_);
-
     auto* cuerpo = new QHBoxLayout;
     cuerpo->addWidget(contenedorFichero);
     cuerpo->addWidget(panel_, 1);
     auto* capas = new QVBoxLayout(this);
     capas->addLayout(cuerpo, 1);
-    capas->addLayout(botones);
+    capas->addLayout(botones.fila);
 
     resize(kTamanoInicial);
     setMinimumSize(kAnchoColumnaFichero + 400, kAltoMinimo);
@@ -107,7 +94,6 @@ frmAbrirModelo::frmAbrirModelo(Sesion& sesion, QWidget* padre)
         aceptar_->setEnabled(false);
     });
     connect(aceptar_, &QPushButton::clicked, this, &frmAbrirModelo::Aceptar);
-    connect(cancelar_, &QPushButton::clicked, this, &QDialog::reject);
     ElegirDirectorioInicial();
 }
 

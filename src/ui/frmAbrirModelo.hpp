@@ -48,8 +48,7 @@ private:
     ExploradorModelos* explorador_;
     PanelModelo* panel_;
     std::array<QCheckBox*, 3> casillas_{};
-    QPushButton* aceptar_;
-    QPushButton* cancelar_;
+    QPushButton* aceptar_ = nullptr;
     Modelo previsualizado_;
     bool hayPrevisualizacion_ = false;
     bool ocupado_ = false; // a file is being read: the boxes ignore clicks

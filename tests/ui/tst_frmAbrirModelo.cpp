@@ -3,24 +3,26 @@
 // cancelling.
 #include "core/Configuracion.hpp"
 #include "persistence/ArchivoModelo.hpp"
-#include "support/InterlocutorQtTest.hpp"
+#include "support/SesionDePrueba.hpp"
 #include "ui/ExploradorModelos.hpp"
 #include "ui/PanelModelo.hpp"
 #include "ui/Sesion.hpp"
 #include "ui/frmAbrirModelo.hpp"
+#include "ui/frmPropiedades.hpp"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextImageFormat>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -136,28 +138,27 @@ QStringList TextosArbol(const QTreeWidget& arbol) {
     return textos;
 }
 
-void Capturar(QWidget& ventana, const QString& nombre) {
-    const QString carpeta = qEnvironmentVariable("ZENTA_CAPTURAS", QDir::tempPath());
-    QDir().mkpath(carpeta);
-    QVERIFY(ventana.grab().save(carpeta + QLatin1Char('/') + nombre + QStringLiteral(".png")));
-}
-
 } // namespace
 
 class PruebaAbrirModelo : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> carpeta_;
-    std::unique_ptr<prueba::InterlocutorQtTest> interlocutor_;
-    std::unique_ptr<Sesion> sesion_;
+    std::unique_ptr<prueba::SesionDePrueba> prueba_;
+    prueba::InterlocutorQtTest* interlocutor_ = nullptr;
+    Sesion* sesion_ = nullptr;
+    QString modelos_; // the program's models folder, where the browser starts
 
-    QString Ruta(const QString& nombre) const { return carpeta_->filePath(nombre); }
+    QString Ruta(const QString& nombre) const { return modelos_ + QLatin1Char('/') + nombre; }
 
     void Guardar(const QString& nombre, const Modelo& modelo) {
         QVERIFY(GuardarArchivoModelo(Ruta(nombre).toStdString(), modelo, *interlocutor_));
     }
 
-    // A window opened on the test folder with the given file selected, as a click would.
+    QPushButton* Boton(const frmAbrirModelo& ventana, const char* nombre) {
+        return ventana.findChild<QPushButton*>(QLatin1String(nombre));
+    }
+
+    // A window opened on the models folder with the given file selected, as a click would.
     std::unique_ptr<frmAbrirModelo> Abrir(const QString& archivo = {}) {
         auto ventana = std::make_unique<frmAbrirModelo>(*sesion_);
         ventana->show();
@@ -168,32 +169,25 @@ class PruebaAbrirModelo : public QObject {
 
 private slots:
     void init() {
-        carpeta_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(carpeta_->isValid());
-        interlocutor_ = std::make_unique<prueba::InterlocutorQtTest>();
-        CarpetasPrograma carpetas;
-        carpetas.programa = carpeta_->path().toStdString();
-        carpetas.configuracion = Ruta(QStringLiteral("Config.ini")).toStdString();
-        Ajustes ajustes;
-        ajustes.modelos() = carpeta_->path().toStdString();
-        sesion_ = std::make_unique<Sesion>(*interlocutor_, carpetas, ajustes, FormatoNumero{','});
+        prueba_ = std::make_unique<prueba::SesionDePrueba>(',');
+        interlocutor_ = &prueba_->interlocutor;
+        sesion_ = &prueba_->sesion;
+        modelos_ = QDir(QString::fromStdString(sesion_->carpetas().modelos)).canonicalPath();
         Guardar(QStringLiteral("vivienda.zep"), ModeloPrueba(true));
         Guardar(QStringLiteral("reservado.zep"), ModeloPrueba(false));
     }
 
     void cleanup() {
         QVERIFY2(interlocutor_->fallos().isEmpty(), qPrintable(interlocutor_->fallos().join('\n')));
-        sesion_.reset();
-        interlocutor_.reset();
-        carpeta_.reset();
+        prueba_.reset();
     }
 
     void abreEnLaCarpetaDeModelosSinNadaElegido() {
         auto ventana = Abrir();
         QCOMPARE(ventana->windowTitle(), QStringLiteral("Selección del modelo"));
-        QCOMPARE(ventana->explorador()->directorio(), QDir(carpeta_->path()).canonicalPath());
+        QCOMPARE(ventana->explorador()->directorio(), modelos_);
         QCOMPARE(ventana->explorador()->listaArchivos()->count(), 2);
-        QVERIFY(!ventana->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->isEnabled());
+        QVERIFY(!Boton(*ventana, "cmdAceptar")->isEnabled());
         QVERIFY(ventana->casilla(0)->isChecked());
         QVERIFY(!ventana->casilla(1)->isChecked() && !ventana->casilla(2)->isChecked());
         QVERIFY(!ventana->panel()->arbolVisible());
@@ -202,7 +196,7 @@ private slots:
 
     void elInformeDescribeElModeloConPermiso() {
         auto ventana = Abrir(QStringLiteral("vivienda.zep"));
-        QVERIFY(ventana->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->isEnabled());
+        QVERIFY(Boton(*ventana, "cmdAceptar")->isEnabled());
         QCOMPARE(QString::fromStdString(ventana->modeloPrevisualizado().ruta),
                  Ruta(QStringLiteral("vivienda.zep")));
         QVERIFY(ventana->casilla(0)->isEnabled() && ventana->casilla(2)->isEnabled());
@@ -239,7 +233,7 @@ private slots:
                                 "(Op2Co2) Electricidad\n(Op3Co2) Clima\n"));
         QCOMPARE(TextoDe(ventana->panel()->etapas()).remove(QChar::ObjectReplacementCharacter),
                  QStringLiteral("Construcción\nUso\n"));
-        Capturar(*ventana, QStringLiteral("abrirmodelo-informe"));
+        prueba::Capturar(ventana.get(), QStringLiteral("abrirmodelo-informe"));
     }
 
     void losGraficosEntranEnElInformeComoImagenes() {
@@ -268,7 +262,7 @@ private slots:
         const QStringList arbol = TextosArbol(*ventana->panel()->arbol());
         QVERIFY(arbol.contains(QStringLiteral("(R1) Ambiental")));
         QVERIFY(!arbol.join('\n').contains(QLatin1Char('%')));
-        Capturar(*ventana, QStringLiteral("abrirmodelo-sin-permiso"));
+        prueba::Capturar(ventana.get(), QStringLiteral("abrirmodelo-sin-permiso"));
 
         // A model that lets its weights be seen frees the boxes again; the tree stays chosen.
         ventana->explorador()->SeleccionarArchivo(QStringLiteral("vivienda.zep"));
@@ -317,7 +311,7 @@ private slots:
         for (QTreeWidgetItemIterator it(&arbol); *it; ++it)
             QVERIFY((*it)->childCount() == 0 || (*it)->isExpanded());
         QVERIFY(!TextoDe(ventana->panel()->componentes()).isEmpty());
-        Capturar(*ventana, QStringLiteral("abrirmodelo-arbol-%1").arg(casilla));
+        prueba::Capturar(ventana.get(), QStringLiteral("abrirmodelo-arbol-%1").arg(casilla));
     }
 
     void desmarcarLaCasillaVaciaLasVistasPeroNoLasPropiedades() {
@@ -336,7 +330,7 @@ private slots:
         Modelo otro = ModeloPrueba(true);
         otro.nombre = "Oficinas";
         Guardar(QStringLiteral("oficinas.zep"), otro);
-        ventana->explorador()->setDirectorio(carpeta_->path());
+        ventana->explorador()->setDirectorio(modelos_);
         ventana->explorador()->SeleccionarArchivo(QStringLiteral("oficinas.zep"));
         QVERIFY(
             TextoDe(ventana->panel()->propiedades()).startsWith(QStringLiteral("Denominación: Oficinas")));
@@ -361,8 +355,7 @@ private slots:
     }
 
     void aceptarPreparaElProyecto() {
-        sesion_->proyecto().nombre = "";
-        QSignalSpy reemplazado(sesion_.get(), &Sesion::proyectoReemplazado);
+        QSignalSpy reemplazado(sesion_, &Sesion::proyectoReemplazado);
         auto ventana = Abrir(QStringLiteral("vivienda.zep"));
         int propiedades = 0;
         ventana->setMostrarPropiedades([&] {
@@ -370,25 +363,41 @@ private slots:
             // The project is ready when the properties open.
             QCOMPARE(sesion_->proyecto().modelo.nombre, std::string("Vivienda Social"));
         });
-        QTest::mouseClick(ventana->findChild<QPushButton*>(QStringLiteral("cmdAceptar")), Qt::LeftButton);
+        QTest::mouseClick(Boton(*ventana, "cmdAceptar"), Qt::LeftButton);
         QCOMPARE(propiedades, 1);
         QCOMPARE(ventana->result(), int(QDialog::Accepted));
         QVERIFY(!ventana->isVisible());
 
         const Proyecto& proyecto = sesion_->proyecto();
         QCOMPARE(QString::fromStdString(proyecto.modelo.ruta),
-                 QDir::toNativeSeparators(QDir(carpeta_->path()).canonicalPath() +
-                                          QStringLiteral("/vivienda.zep")));
+                 QDir::toNativeSeparators(modelos_ + QStringLiteral("/vivienda.zep")));
         QCOMPARE(proyecto.numIndicadores, 3);
         QCOMPARE(proyecto.ranurasComponentes, 5);
         QCOMPARE(proyecto.ranurasEtapas, 3);
         QVERIFY(proyecto.alternativas.empty());
         QVERIFY(sesion_->proyectoAbierto());
         QCOMPARE(reemplazado.count(), 1);
-        const std::string carpeta =
-            QDir::toNativeSeparators(QDir(carpeta_->path()).canonicalPath()).toStdString();
+        const std::string carpeta = QDir::toNativeSeparators(modelos_).toStdString();
         QCOMPARE(sesion_->ajustes().modelos(), carpeta);
         QCOMPARE(sesion_->configuracion().Leer("DIRECTORIOS", "MODELOS"), carpeta);
+    }
+
+    void aceptarAbreLasPropiedadesDelProyecto() {
+        auto ventana = Abrir(QStringLiteral("vivienda.zep"));
+        bool vistas = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* propiedades = qobject_cast<frmPropiedades*>(QApplication::activeModalWidget());
+            QVERIFY(propiedades);
+            vistas = true;
+            prueba::Capturar(propiedades, QStringLiteral("abrirmodelo-propiedades"));
+            propiedades->AgregarAlternativa(QStringLiteral("Bloque A"));
+            propiedades->Aceptar();
+        });
+        QTest::mouseClick(Boton(*ventana, "cmdAceptar"), Qt::LeftButton);
+        QVERIFY(vistas);
+        QCOMPARE(ventana->result(), int(QDialog::Accepted));
+        QCOMPARE(sesion_->proyecto().alternativas.size(), std::size_t(1));
+        QCOMPARE(sesion_->proyecto().alternativas[0].nombre, std::string("Bloque A"));
     }
 
     void unModeloVacioNoSeAcepta() {
@@ -396,11 +405,11 @@ private slots:
         vacio.requerimientos.clear();
         Guardar(QStringLiteral("vacio.zep"), vacio);
         auto ventana = Abrir();
-        ventana->explorador()->setDirectorio(carpeta_->path());
+        ventana->explorador()->setDirectorio(modelos_);
         ventana->explorador()->SeleccionarArchivo(QStringLiteral("vacio.zep"));
         bool propiedades = false;
         ventana->setMostrarPropiedades([&] { propiedades = true; });
-        QTest::mouseClick(ventana->findChild<QPushButton*>(QStringLiteral("cmdAceptar")), Qt::LeftButton);
+        QTest::mouseClick(Boton(*ventana, "cmdAceptar"), Qt::LeftButton);
         QCOMPARE(interlocutor_->mensajes().size(), std::size_t(1));
         const Mensaje& mensaje = interlocutor_->mensajes().front();
         QCOMPARE(mensaje.titulo, std::string("ZENTA USUARIO: error crítico"));
@@ -414,7 +423,7 @@ private slots:
 
     void cancelarNoTocaElProyecto() {
         auto ventana = Abrir(QStringLiteral("vivienda.zep"));
-        QTest::mouseClick(ventana->findChild<QPushButton*>(QStringLiteral("cmdCancelar")), Qt::LeftButton);
+        QTest::mouseClick(Boton(*ventana, "cmdCancelar"), Qt::LeftButton);
         QCOMPARE(ventana->result(), int(QDialog::Rejected));
         QVERIFY(!ventana->isVisible());
         QVERIFY(sesion_->proyecto().modelo.ruta.empty());
@@ -423,14 +432,14 @@ private slots:
     }
 
     void laSiguienteSeleccionEmpiezaDondeSeDejoElExplorador() {
-        QVERIFY(QDir(carpeta_->path()).mkdir(QStringLiteral("otros")));
-        const QString otros = QDir(carpeta_->path()).canonicalPath() + QStringLiteral("/otros");
+        QVERIFY(QDir(modelos_).mkdir(QStringLiteral("otros")));
+        const QString otros = modelos_ + QStringLiteral("/otros");
         {
             auto ventana = Abrir(QStringLiteral("vivienda.zep"));
             QVERIFY(ventana->explorador()->setDirectorio(otros));
             QCOMPARE(ventana->explorador()->listaArchivos()->count(), 0);
             // The selection went with the old directory, and so did Aceptar.
-            QVERIFY(!ventana->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->isEnabled());
+            QVERIFY(!Boton(*ventana, "cmdAceptar")->isEnabled());
             QCOMPARE(QDir::currentPath(), otros);
         }
         auto siguiente = Abrir();
@@ -447,9 +456,9 @@ private slots:
         QVERIFY(
             TextoDe(ventana->panel()->propiedades()).contains(QStringLiteral("Sostenibilidad de edificios")));
         QVERIFY(!Graficos(*ventana->panel()->requerimientos()->document()).isEmpty());
-        Capturar(*ventana, QStringLiteral("abrirmodelo-edificio"));
+        prueba::Capturar(ventana.get(), QStringLiteral("abrirmodelo-edificio"));
         ventana->setMostrarPropiedades([] {});
-        QTest::mouseClick(ventana->findChild<QPushButton*>(QStringLiteral("cmdAceptar")), Qt::LeftButton);
+        QTest::mouseClick(Boton(*ventana, "cmdAceptar"), Qt::LeftButton);
         QCOMPARE(ventana->result(), int(QDialog::Accepted));
         QVERIFY(sesion_->proyecto().numIndicadores > 0);
     }
