@@ -8,6 +8,7 @@
 #include "ui/PanelModelo.hpp"
 #include "ui/Sesion.hpp"
 #include "ui/frmAbrirModelo.hpp"
+#include "ui/frmPrincipal.hpp"
 #include "ui/frmPropiedades.hpp"
 
 #include <QAbstractItemModelTester>
@@ -398,6 +399,38 @@ private slots:
         QCOMPARE(ventana->result(), int(QDialog::Accepted));
         QCOMPARE(sesion_->proyecto().alternativas.size(), std::size_t(1));
         QCOMPARE(sesion_->proyecto().alternativas[0].nombre, std::string("Bloque A"));
+    }
+
+    void nuevoProyectoDesdeLaVentanaPrincipal() {
+        const QString ejemplo = QStringLiteral(ZENTA_BIN_DIR "/Modelos/edificio.zep");
+        if (!QFileInfo::exists(ejemplo))
+            QSKIP("the bundled examples are not built");
+        QVERIFY(QFile::copy(ejemplo, Ruta(QStringLiteral("edificio.zep"))));
+        frmPrincipal principal(*sesion_);
+        principal.show();
+        bool definidas = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* abrir = qobject_cast<frmAbrirModelo*>(QApplication::activeModalWidget());
+            QVERIFY(abrir);
+            QVERIFY(abrir->explorador()->SeleccionarArchivo(QStringLiteral("edificio.zep")));
+            QTimer::singleShot(0, this, [&] {
+                auto* propiedades = qobject_cast<frmPropiedades*>(QApplication::activeModalWidget());
+                QVERIFY(propiedades);
+                for (const char* nombre : {"Bloque A", "Bloque B", "Bloque C"})
+                    propiedades->AgregarAlternativa(QString::fromUtf8(nombre));
+                propiedades->Aceptar();
+                definidas = true;
+            });
+            QTest::mouseClick(Boton(*abrir, "cmdAceptar"), Qt::LeftButton);
+        });
+        principal.Nuevo();
+        QVERIFY(definidas);
+        QCOMPARE(sesion_->proyecto().alternativas.size(), std::size_t(3));
+        QCOMPARE(QString::fromStdString(sesion_->proyecto().modelo.ruta),
+                 QDir::toNativeSeparators(Ruta(QStringLiteral("edificio.zep"))));
+        QCOMPARE(principal.windowTitle(), QStringLiteral("ZENTA USUARIO"));
+        QVERIFY(principal.ventanaValores());
+        prueba::Capturar(&principal, QStringLiteral("abrirmodelo-nuevo-proyecto"));
     }
 
     void unModeloVacioNoSeAcepta() {
