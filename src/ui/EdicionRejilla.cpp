@@ -71,7 +71,7 @@ void EdicionRejilla::EditarCelda(const QModelIndex& celda, QChar tecla) {
         editor_.selectAll();
     }
     const QVariant fondo = celda.data(Qt::BackgroundRole);
-    editor_.setColorFondo(fondo.isValid() ? fondo.value<QColor>() : kColorSinValor);
+    editor_.setColorFondo(fondo.isValid() ? fondo.value<QColor>() : opciones_.fondo);
     abierto_ = true;
     SituarEditor();
     editor_.show();

@@ -4,6 +4,7 @@
 // edit, and the edit is committed whenever the editor is left. What a commit
 // does is the window's business (`confirmar`).
 #include "ui/EditorValor.hpp"
+#include "ui/Rotulos.hpp"
 
 #include <QObject>
 #include <QPersistentModelIndex>
@@ -27,6 +28,8 @@ public:
         bool teclaInicia = true;
         // The leftmost column the arrow keys move to.
         int columnaMinima = 0;
+        // The editor's colour over a cell that has none.
+        QColor fondo = kColorSinValor;
     };
 
     EdicionRejilla(EditorValor& editor, Opciones opciones, QObject* padre = nullptr);

@@ -1,5 +1,7 @@
 #include "ui/PanelValores.hpp"
 
+#include "ui/Rotulos.hpp"
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -34,8 +36,7 @@ QTableView* NuevaRejilla(const QString& nombre, QWidget* padre) {
     rejilla->setWordWrap(false);
     // The cell colours carry the meaning: the current cell keeps its colour
     // and is marked by the focus frame only.
-    rejilla->setStyleSheet(QStringLiteral("QTableView::item:selected { color: black; background: transparent; }"
-                                          "QTableView::item:focus { border: 2px solid #3264c8; }"));
+    rejilla->setStyleSheet(EstiloRejillaValores());
     return rejilla;
 }
 

@@ -28,7 +28,7 @@ frmMatrizValores::frmMatrizValores(Sesion& sesion, const ValoresIndicador& valor
     grdMatrizValores_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdMatrizValores_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     grdMatrizValores_->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    grdMatrizValores_->setStyleSheet(QStringLiteral("QTableView::item:selected { color: black; }"));
+    grdMatrizValores_->setStyleSheet(EstiloRejillaValores());
 
     txtValor_ = new EditorValor(grdMatrizValores_->viewport());
     txtValor_->setFiltroNumerico(QChar::fromLatin1(sesion.decimal()));

@@ -1,7 +1,7 @@
 #include "ui/frmOptativos.hpp"
 
 #include "core/Numeros.hpp"
-#include "ui/AvisoOptativos.hpp"
+#include "ui/frmConfirmacion.hpp"
 #include "ui/CeldaValor.hpp"
 #include "ui/EdicionRejilla.hpp"
 #include "ui/ModeloOptativos.hpp"
@@ -19,7 +19,7 @@ namespace zenta {
 frmOptativos::frmOptativos(Sesion& sesion, OrigenCelda origen, bool& confirmarVacios, QWidget* padre)
     : VentanaEntrada(sesion, origen, QStringLiteral("frmOptativos"),
                      QStringLiteral("Valores de los indicadores optativos"), padre),
-      avisoVacios(AvisoOptativosVacios), confirmarVacios_(confirmarVacios) {
+      avisoVacios(&frmConfirmacion::SeguirConfirmando), confirmarVacios_(confirmarVacios) {
     static const FuncionValor sinFuncion;
     const FuncionValor* f = funcion();
     QStringList textos;
@@ -50,6 +50,7 @@ frmOptativos::frmOptativos(Sesion& sesion, OrigenCelda origen, bool& confirmarVa
     opciones.punto = EdicionRejilla::Opciones::Punto::Caracter;
     opciones.teclaInicia = false;
     opciones.columnaMinima = 1;
+    opciones.fondo = Qt::white;
     edicion_ = new EdicionRejilla(*txtValor_, opciones, this);
     edicion_->setRejilla(grdOptativos_);
     edicion_->puedeEditar = [this](const QModelIndex& celda) { return PuedeEditar(celda); };

@@ -53,6 +53,7 @@ frmPuntuacion::frmPuntuacion(Sesion& sesion, OrigenCelda origen, QWidget* padre)
     EdicionRejilla::Opciones opciones;
     opciones.punto = EdicionRejilla::Opciones::Punto::Caracter;
     opciones.columnaMinima = 1;
+    opciones.fondo = Qt::white;
     edicion_ = new EdicionRejilla(*txtValorN_, opciones, this);
     edicion_->setRejilla(grdNumericos_);
     edicion_->puedeEditar = [this](const QModelIndex& celda) {

@@ -26,7 +26,7 @@ struct VentanaValores {
     void Escribir(QTableView& rejilla, int fila, int columna, const QString& texto);
     ValorEntrada& valor(int alternativa, PosicionIndicador p, int componente, int etapa, int ranura = 0);
     // Saves the window's picture under $ZENTA_CAPTURAS (or /tmp).
-    void Capturar(QWidget& ventana, const QString& nombre);
+    static void Capturar(QWidget& ventana, const QString& nombre);
 
     InterlocutorQtTest interlocutor;
     Sesion sesion;

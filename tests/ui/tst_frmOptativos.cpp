@@ -1,0 +1,163 @@
+// The optional-indicators window opened from the value-entry window: the
+// selection limit, editing only ticked options, what "Aceptar" stores and
+// where, the notice about empty options, and "Cancelar".
+#include "support/VentanaValores.hpp"
+#include "ui/EdicionRejilla.hpp"
+#include "ui/ModeloOptativos.hpp"
+#include "ui/Rotulos.hpp"
+#include "ui/frmOptativos.hpp"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+using namespace zenta;
+using namespace zenta::prueba;
+
+namespace {
+
+const PosicionIndicador kOptativo{1, 1, 0, 2};
+constexpr int kFila = 1;
+constexpr int kTodo = 3;
+
+struct Optativos : VentanaValores {
+    Optativos() {
+        valor(0, kOptativo, 3, 2, 1) = ValorEntrada::Numero(4);
+        [[maybe_unused]] bool activa = Mostrar();
+    }
+    frmOptativos& Abrir() {
+        Clic(rejilla("grdComponentes"), kFila, kTodo);
+        auto* w = ventana->findChild<frmOptativos*>();
+        w->avisoVacios = [this](QWidget*) {
+            ++avisos;
+            return seguirAvisando;
+        };
+        return *w;
+    }
+    void ClicOpcion(frmOptativos& w, int fila, int columna) {
+        QTableView& r = w.rejilla();
+        QTest::mouseClick(r.viewport(), Qt::LeftButton, {}, r.visualRect(r.model()->index(fila, columna)).center());
+    }
+    QString Restantes(frmOptativos& w) { return w.findChild<QLabel*>("lblRestantes")->text(); }
+    QColor ColorOrigen() {
+        return rejilla("grdComponentes").model()->index(kFila, kTodo).data(Qt::BackgroundRole).value<QColor>();
+    }
+    int avisos = 0;
+    bool seguirAvisando = true;
+};
+
+} // namespace
+
+class PruebaOptativos : public QObject {
+    Q_OBJECT
+private slots:
+    void seleccionHastaElLimite() {
+        Optativos v;
+        auto& w = v.Abrir();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Valores de los indicadores optativos"));
+        QCOMPARE(w.findChild<QLabel*>("lblSeleccionables")->text(), QStringLiteral("Indicadores seleccionables: 2"));
+        QCOMPARE(v.Restantes(w), QStringLiteral("1"));
+        QCOMPARE(w.modelo().index(1, ModeloOptativos::Valor).data().toString(), QStringLiteral("4"));
+        QCOMPARE(w.modelo().index(1, ModeloOptativos::Unidades).data().toString(), QStringLiteral("uds"));
+        v.ClicOpcion(w, 0, ModeloOptativos::Sel);
+        QCOMPARE(v.Restantes(w), QStringLiteral("0"));
+        v.ClicOpcion(w, 2, ModeloOptativos::Sel);
+        QCOMPARE(v.Restantes(w), QStringLiteral("0"));
+        QVERIFY(!w.modelo().seleccionado(2));
+        QCOMPARE(v.interlocutor.mensajes().size(), std::size_t(1));
+        QCOMPARE(Qs(v.interlocutor.mensajes()[0].titulo), QStringLiteral("ZENTA: indicadores optativos"));
+        QCOMPARE(Qs(v.interlocutor.mensajes()[0].texto),
+                 QStringLiteral("No es posible seleccionar más indicadores. Si desea algún otro, deseleccione alguno."));
+        v.ClicOpcion(w, 1, ModeloOptativos::Sel);
+        QCOMPARE(v.Restantes(w), QStringLiteral("1"));
+    }
+
+    void soloSeEditanLosSeleccionados() {
+        Optativos v;
+        auto& w = v.Abrir();
+        v.ClicOpcion(w, 2, ModeloOptativos::Valor);
+        QVERIFY(!w.edicion().editando());
+        QCOMPARE(Qs(v.interlocutor.mensajes().back().texto),
+                 QStringLiteral("Para poder introducir el valor del indicador optativo, éste debe de estar "
+                                "seleccionado en la primera columna"));
+        v.ClicOpcion(w, 1, ModeloOptativos::Valor);
+        QVERIFY(w.edicion().editando());
+        QCOMPARE(w.edicion().editor().text(), QStringLiteral("4"));
+        QTest::keyClicks(&w.edicion().editor(), "letras");
+        QTest::keyClick(&w.edicion().editor(), Qt::Key_Return);
+        QCOMPARE(Qs(v.interlocutor.mensajes().back().texto),
+                 QStringLiteral("El valor introducido no es correcto, debería ser un número. Se mantendrá el valor "
+                                "anterior."));
+        QCOMPARE(w.modelo().texto(1), QStringLiteral("4"));
+        // A typed key only opens the editor.
+        w.rejilla().setFocus();
+        QTest::keyClick(&w.rejilla(), '9');
+        QCOMPARE(w.edicion().editor().text(), QStringLiteral("4"));
+        QTest::keyClick(&w.edicion().editor(), Qt::Key_Backspace);
+        QTest::keyClicks(&w.edicion().editor(), "4,50");
+        QTest::keyClick(&w.edicion().editor(), Qt::Key_Return);
+        QCOMPARE(w.modelo().texto(1), QStringLiteral("4,5"));
+    }
+
+    // The values land in the alternative that opened the window, even after
+    // the user moved to another one.
+    void aceptarEscribeLaCeldaDeOrigen() {
+        Optativos v;
+        auto& w = v.Abrir();
+        v.ClicOpcion(w, 1, ModeloOptativos::Sel); // untick: its value goes
+        v.ClicOpcion(w, 0, ModeloOptativos::Sel);
+        v.ClicOpcion(w, 0, ModeloOptativos::Valor);
+        QTest::keyClicks(&w.edicion().editor(), "3,5");
+        QTest::keyClick(&w.edicion().editor(), Qt::Key_Return);
+        v.ClicOpcion(w, 2, ModeloOptativos::Sel);
+        v.ClicOpcion(w, 2, ModeloOptativos::Valor);
+        QTest::keyClicks(&w.edicion().editor(), "7");
+        v.ventana->findChild<QTabBar*>("tspAlternativas")->setCurrentIndex(1);
+        w.findChild<QPushButton*>("cmdAceptar")->click();
+        QCOMPARE(v.valor(0, kOptativo, 3, 2, 0).numero(), 3.5);
+        QVERIFY(v.valor(0, kOptativo, 3, 2, 1).esVacio());
+        QCOMPARE(v.valor(0, kOptativo, 3, 2, 2).numero(), 7.0);
+        QVERIFY(v.valor(1, kOptativo, 3, 2, 0).esVacio());
+        QCOMPARE(v.avisos, 0);
+        QVERIFY(v.sesion.cambiosSinGuardar());
+        v.ventana->findChild<QTabBar*>("tspAlternativas")->setCurrentIndex(0);
+        QCOMPARE(v.ColorOrigen(), kColorConValor);
+    }
+
+    void incompletoAvisaHastaQueSeApaga() {
+        Optativos v;
+        v.seguirAvisando = false;
+        v.Abrir().findChild<QPushButton*>("cmdAceptar")->click();
+        QCOMPARE(v.avisos, 1);
+        QVERIFY(!v.ventana->confirmarIndicadoresVacios());
+        QCOMPARE(v.ColorOrigen(), kColorSinValor);
+        QCOMPARE(v.valor(0, kOptativo, 3, 2, 1).numero(), 4.0);
+        v.Abrir().findChild<QPushButton*>("cmdAceptar")->click();
+        QCOMPARE(v.avisos, 1);
+    }
+
+    void cancelarNoGuarda() {
+        Optativos v;
+        auto& w = v.Abrir();
+        v.ClicOpcion(w, 0, ModeloOptativos::Sel);
+        v.ClicOpcion(w, 0, ModeloOptativos::Valor);
+        QTest::keyClicks(&w.edicion().editor(), "2");
+        w.findChild<QPushButton*>("cmdCancelar")->click();
+        QVERIFY(v.valor(0, kOptativo, 3, 2, 0).esVacio());
+        QVERIFY(!v.ventana->findChild<frmOptativos*>() || !v.ventana->findChild<frmOptativos*>()->isVisible());
+    }
+
+    void captura() {
+        Optativos v;
+        auto& w = v.Abrir();
+        v.ClicOpcion(w, 0, ModeloOptativos::Sel);
+        v.ClicOpcion(w, 0, ModeloOptativos::Valor);
+        QTest::keyClicks(&w.edicion().editor(), "12");
+        QTest::qWait(10);
+        VentanaValores::Capturar(w, "frmOptativos");
+    }
+};
+
+QTEST_MAIN(PruebaOptativos)
+#include "tst_frmOptativos.moc"
