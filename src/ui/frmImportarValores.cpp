@@ -41,9 +41,10 @@ frmImportarValores::frmImportarValores(Sesion& sesion, QWidget* padre)
       optCrearFichero_(
           Opcion(QStringLiteral("Crear fichero CSV con árbol de requerimientos"), "optCrearFichero", this)),
       fmeOpcionesImportar_(new QGroupBox(this)),
-      optmantener_(Opcion(QStringLiteral("Mantener valores existentes"), "optmantener", fmeOpcionesImportar_)),
-      optSobreescribir_(
-          Opcion(QStringLiteral("Sobreescribir valores existentes"), "optSobreescribir", fmeOpcionesImportar_)) {
+      optmantener_(
+          Opcion(QStringLiteral("Mantener valores existentes"), "optmantener", fmeOpcionesImportar_)),
+      optSobreescribir_(Opcion(QStringLiteral("Sobreescribir valores existentes"), "optSobreescribir",
+                               fmeOpcionesImportar_)) {
     setObjectName(QStringLiteral("frmImportarValores"));
     setWindowTitle(QStringLiteral("Importación de valores"));
     AplicarFuente(this);
@@ -59,14 +60,16 @@ frmImportarValores::frmImportarValores(Sesion& sesion, QWidget* padre)
     optImportar_->setChecked(true);
     optmantener_->setChecked(true);
 
-    auto* explicacion = new QLabel(QStringLiteral("La importación de valores se realiza a partir de un fichero en "
-                                                  "formato CSV. Indique que desea:"),
-                                   this);
+    auto* explicacion =
+        new QLabel(QStringLiteral("La importación de valores se realiza a partir de un fichero en "
+                                  "formato CSV. Indique que desea:"),
+                   this);
     explicacion->setWordWrap(true);
     auto* importante = new QLabel(QStringLiteral("<b>IMPORTANTE:</b>"), fmeOpcionesImportar_);
-    auto* aviso = new QLabel(QStringLiteral("En el caso en que algunos de los valores ya contengan datos, indique "
-                                            "que desea:"),
-                             fmeOpcionesImportar_);
+    auto* aviso =
+        new QLabel(QStringLiteral("En el caso en que algunos de los valores ya contengan datos, indique "
+                                  "que desea:"),
+                   fmeOpcionesImportar_);
     aviso->setWordWrap(true);
     auto* marco = new QVBoxLayout(fmeOpcionesImportar_);
     marco->addWidget(importante);
@@ -132,10 +135,10 @@ bool frmImportarValores::Exportar() {
         ExportarPlantillaCSV(sesion_.proyecto(), *ruta, sesion_.decimal());
         return true;
     } catch (const ErrorZenta& e) {
-        sesion_.interlocutor().Mostrar({"ZENTA: Error ",
-                                        "Error " + std::to_string(e.numero()) + " al crear el fichero CSV.\r\n" +
-                                            e.descripcion(),
-                                        Icono::Critico});
+        sesion_.interlocutor().Mostrar(
+            {"ZENTA: Error ",
+             "Error " + std::to_string(e.numero()) + " al crear el fichero CSV.\r\n" + e.descripcion(),
+             Icono::Critico});
         return false;
     }
 }

@@ -8,6 +8,8 @@
 #include "ui/Sesion.hpp"
 #include "ui/frmAcercaDe.hpp"
 #include "ui/frmAlternativas.hpp"
+#include "ui/frmCompilacion.hpp"
+#include "ui/frmImportarValores.hpp"
 #include "ui/frmPreferencias.hpp"
 #include "ui/frmPropiedades.hpp"
 
@@ -285,10 +287,32 @@ void frmPrincipal::ElegirFormato(bool tabla) {
         ventana->setFormatoTabla(tabla);
 }
 
-// The compilation window and the import/export dialog open from these three
-// slots; their windows come with the evaluation and exchange work.
-void frmPrincipal::CargarCompilacion() {}
-void frmPrincipal::RecargarCompilacion() {}
-void frmPrincipal::MostrarImportarValores() {}
+frmCompilacion* frmPrincipal::compilacion() const { return frmCompilacion_; }
+
+void frmPrincipal::CargarCompilacion() {
+    if (!frmCompilacion_)
+        AbrirCompilacion();
+}
+
+void frmPrincipal::RecargarCompilacion() {
+    if (frmCompilacion_) {
+        frmCompilacion_->close();
+        delete frmCompilacion_.data();
+    }
+    AbrirCompilacion();
+}
+
+// The window lives until it is closed, hidden or shown as its load sequence decides.
+void frmPrincipal::AbrirCompilacion() {
+    frmCompilacion_ = new frmCompilacion(sesion_, this);
+    frmCompilacion_->setWindowFlag(Qt::Window);
+    frmCompilacion_->setAttribute(Qt::WA_DeleteOnClose);
+    frmCompilacion_->Cargar();
+}
+
+void frmPrincipal::MostrarImportarValores() {
+    frmImportarValores dialogo(sesion_, this);
+    dialogo.exec();
+}
 
 } // namespace zenta

@@ -19,6 +19,7 @@ namespace zenta {
 class ComandosProyecto;
 class FondoPrincipal;
 class frmAlternativas;
+class frmCompilacion;
 class PanelEtapas;
 class Sesion;
 
@@ -41,6 +42,7 @@ public:
     void ProyectoDisponible();
 
     PanelEtapas* pctPrincipal() const { return pctPrincipal_; }
+    frmCompilacion* compilacion() const;
     FondoPrincipal* pctFondo() const { return pctFondo_; }
     QMdiArea* areaCliente() const { return mdi_; }
     bool formatoTabla() const;
@@ -81,6 +83,8 @@ private:
     FondoPrincipal* pctFondo_;
     PanelEtapas* pctPrincipal_;
     QPointer<QMdiSubWindow> subventanaValores_;
+    QPointer<frmCompilacion> frmCompilacion_;
+    void AbrirCompilacion();
     QMenu* mnuProyecto_ = nullptr;
     QMenu* mnuVentana_ = nullptr;
     QAction* mnuFichas_ = nullptr;

@@ -4,8 +4,7 @@
 #include "evaluation/ComprobacionValores.hpp"
 #include "persistence/ArchivoProyecto.hpp"
 #include "persistence/Cifrado.hpp"
-#include "support/CarpetaTemporal.hpp"
-#include "support/InterlocutorQtTest.hpp"
+#include "support/SesionDePrueba.hpp"
 #include "ui/ResultadosCompilacion.hpp"
 #include "ui/Sesion.hpp"
 #include "ui/frmCompilacion.hpp"
@@ -23,7 +22,6 @@
 #include <memory>
 
 using namespace zenta;
-using zenta::prueba::CarpetaTemporal;
 using zenta::prueba::InterlocutorQtTest;
 
 namespace {
@@ -32,22 +30,22 @@ const std::string kEjemplo = std::string(ZENTA_EXAMPLES) + "/proyecto-edificio.t
 
 // A session holding the example project, with a scripted interlocutor.
 struct Banco {
-    InterlocutorQtTest interlocutor;
-    CarpetaTemporal carpeta{QTest::currentTestFunction()};
-    std::unique_ptr<Sesion> sesion;
+    prueba::SesionDePrueba s;
+    InterlocutorQtTest& interlocutor = s.interlocutor;
     std::unique_ptr<frmCompilacion> ventana;
 
     Banco() {
-        CarpetasPrograma carpetas;
-        carpetas.programa = carpeta.ruta().string();
-        sesion = std::make_unique<Sesion>(interlocutor, carpetas, Ajustes{}, FormatoNumero{','});
         auto proyecto = LeerArchivoProyecto(kEjemplo, interlocutor);
         if (proyecto)
-            sesion->proyecto() = *proyecto;
-        sesion->proyecto().ruta = carpeta.Ruta("edificio.zet");
-        ventana = std::make_unique<frmCompilacion>(*sesion);
+            s.sesion.proyecto() = *proyecto;
+        s.sesion.proyecto().ruta = Ruta("edificio.zet");
+        ventana = std::make_unique<frmCompilacion>(s.sesion);
         ventana->setFecha(QStringLiteral("12/12/2026"));
     }
+    std::string Ruta(const char* nombre) const { return s.Ruta(QString::fromUtf8(nombre)); }
+    Proyecto& proyecto() { return s.sesion.proyecto(); }
+    // Files written in the session's folder, beside its default folders.
+    int Archivos() const { return QDir(s.carpeta.path()).entryList(QDir::Files).size(); }
     QStringList Lineas() const {
         QStringList lineas;
         for (int i = 0; i < ventana->lstErrores()->topLevelItemCount(); ++i)
@@ -55,21 +53,13 @@ struct Banco {
         return lineas;
     }
     void VaciarValor(int a) {
-        auto& alt = sesion->proyecto().alternativas[a - 1];
+        auto& alt = proyecto().alternativas[a - 1];
         alt.requerimientos[0].criterios[0].indicadores[0].total(0) = ValorEntrada();
     }
 };
 
 std::string Descifrado(const std::string& ruta) {
     return AbrirCifrado(LeerArchivoCompleto(ruta));
-}
-
-void Capturar(QWidget& ventana, const QString& nombre) {
-    QString carpeta = qEnvironmentVariable("ZENTA_CAPTURAS");
-    if (carpeta.isEmpty())
-        return;
-    QDir().mkpath(carpeta);
-    QVERIFY(ventana.grab().save(carpeta + QLatin1Char('/') + nombre));
 }
 
 } // namespace
@@ -90,7 +80,7 @@ private slots:
 void PruebaFrmCompilacion::proyectoCompletoCreaElMismoArchivoQueLaLineaDeOrdenes() {
     Banco b;
     b.interlocutor.Responder(Respuesta::Si);
-    b.interlocutor.ElegirRuta(b.carpeta.Ruta("ventana.zeu"));
+    b.interlocutor.ElegirRuta(b.Ruta("ventana.zeu"));
     QCOMPARE(b.ventana->Cargar(), DesenlaceCompilacion::Creado);
     QVERIFY(b.ventana->isVisible());
     QVERIFY(b.ventana->cargado());
@@ -107,21 +97,21 @@ void PruebaFrmCompilacion::proyectoCompletoCreaElMismoArchivoQueLaLineaDeOrdenes
     QCOMPARE(tabla->horizontalHeaderItem(3)->text(), QStringLiteral("Económico"));
     QVERIFY(b.ventana->resultados()->grafico()->chart()->series().size() == 1);
     b.ventana->resize(1100, 760);
-    Capturar(*b.ventana, QStringLiteral("frmCompilacion-resultados.png"));
+    prueba::Capturar(b.ventana.get(), QStringLiteral("frmCompilacion-resultados"));
 
     QProcess zenta;
     zenta.start(QStringLiteral(ZENTA_BIN_DIR "/zenta"),
                 {QStringLiteral("compile"), QString::fromStdString(kEjemplo), QStringLiteral("-o"),
-                 QString::fromStdString(b.carpeta.Ruta("orden.zeu"))});
+                 QString::fromStdString(b.Ruta("orden.zeu"))});
     QVERIFY(zenta.waitForFinished(60000));
     QCOMPARE(zenta.exitCode(), 0);
     // The example's own path differs from the session's, which is not stored.
-    QCOMPARE(Descifrado(b.carpeta.Ruta("ventana.zeu")), Descifrado(b.carpeta.Ruta("orden.zeu")));
+    QCOMPARE(Descifrado(b.Ruta("ventana.zeu")), Descifrado(b.Ruta("orden.zeu")));
 
-    b.interlocutor.ElegirRuta(b.carpeta.Ruta("grafico.png"));
+    b.interlocutor.ElegirRuta(b.Ruta("grafico.png"));
     QTest::mouseClick(b.ventana->findChild<QPushButton*>(QStringLiteral("cmdGuardarGrafico")),
                       Qt::LeftButton);
-    QImage grafico(QString::fromStdString(b.carpeta.Ruta("grafico.png")));
+    QImage grafico(QString::fromStdString(b.Ruta("grafico.png")));
     QVERIFY(!grafico.isNull());
     QVERIFY(b.interlocutor.fallos().isEmpty());
 }
@@ -138,20 +128,20 @@ void PruebaFrmCompilacion::valoresVaciosSeListanYNoSeEscribeNada() {
              QStringLiteral("     Error: la alternativa 2: Estructura metálica contiene 1 valores vacios."));
     for (int i = 0; i < lista->topLevelItemCount(); ++i)
         QCOMPARE(lista->topLevelItem(i)->data(0, Qt::UserRole).toBool(), i == 4);
-    QCOMPARE(QDir(QString::fromStdString(b.carpeta.ruta().string())).entryList(QDir::Files).size(), 0);
+    QCOMPARE(b.Archivos(), 0);
     QCOMPARE(b.interlocutor.mensajes().back().titulo, std::string("ZENTA USUARIO: compilación incorrecta"));
-    Capturar(*b.ventana, QStringLiteral("frmCompilacion-errores.png"));
+    prueba::Capturar(b.ventana.get(), QStringLiteral("frmCompilacion-errores"));
     QVERIFY(b.interlocutor.fallos().isEmpty());
 }
 
 void PruebaFrmCompilacion::errorDeEvaluacionNoEscribeNada() {
     Banco b;
-    b.sesion->proyecto().modelo.requerimientos[0].peso = 100.0;
+    b.proyecto().modelo.requerimientos[0].peso = 100.0;
     b.interlocutor.Responder(Respuesta::Si);
-    b.interlocutor.ElegirRuta(b.carpeta.Ruta("x.zeu"));
+    b.interlocutor.ElegirRuta(b.Ruta("x.zeu"));
     QCOMPARE(b.ventana->Cargar(), DesenlaceCompilacion::ErrorEvaluacion);
     QVERIFY(!b.ventana->isVisible());
-    QVERIFY(!QFile::exists(QString::fromStdString(b.carpeta.Ruta("x.zeu"))));
+    QVERIFY(!QFile::exists(QString::fromStdString(b.Ruta("x.zeu"))));
     QCOMPARE(b.interlocutor.mensajes().back().texto,
              std::string("No se ha podido crear el archivo compilado."));
     QVERIFY(b.interlocutor.fallos().isEmpty());
@@ -172,11 +162,11 @@ void PruebaFrmCompilacion::guardarEscribeElInforme() {
     b.ventana->Cargar();
     b.interlocutor.ElegirRuta(std::nullopt);
     QTest::mouseClick(b.ventana->findChild<QPushButton*>(QStringLiteral("cmdGuardar")), Qt::LeftButton);
-    QCOMPARE(QDir(QString::fromStdString(b.carpeta.ruta().string())).entryList(QDir::Files).size(), 0);
-    b.interlocutor.ElegirRuta(b.carpeta.Ruta("informe.log"));
+    QCOMPARE(b.Archivos(), 0);
+    b.interlocutor.ElegirRuta(b.Ruta("informe.log"));
     QTest::mouseClick(b.ventana->findChild<QPushButton*>(QStringLiteral("cmdGuardar")), Qt::LeftButton);
-    std::string texto = LeerArchivoCompleto(b.carpeta.Ruta("informe.log"));
-    QCOMPARE(texto, TextoInformeCompilacion(b.sesion->proyecto(), b.ventana->lista(), "12/12/2026"));
+    std::string texto = LeerArchivoCompleto(b.Ruta("informe.log"));
+    QCOMPARE(texto, TextoInformeCompilacion(b.proyecto(), b.ventana->lista(), "12/12/2026"));
     QVERIFY(texto.find("Fecha de compilado: 12/12/2026\r\n\r\n\r\nErrores: 2\r\n") != std::string::npos);
     QVERIFY(b.interlocutor.fallos().isEmpty());
 }
@@ -185,7 +175,7 @@ void PruebaFrmCompilacion::imprimirEnPdf() {
     Banco b;
     b.VaciarValor(3);
     b.ventana->Cargar();
-    const QString pdf = QString::fromStdString(b.carpeta.Ruta("lista.pdf"));
+    const QString pdf = QString::fromStdString(b.Ruta("lista.pdf"));
     b.ventana->setElegirImpresora([&](QWidget*) {
         auto impresora = std::make_unique<QPrinter>();
         impresora->setOutputFormat(QPrinter::PdfFormat);
@@ -200,8 +190,8 @@ void PruebaFrmCompilacion::imprimirEnPdf() {
     const QString texto = QString::fromUtf8(pdftotext.readAllStandardOutput())
                               .replace(QChar(0xFB01), QStringLiteral("fi"))
                               .replace(QChar(0xFB02), QStringLiteral("fl"));
-    QVERIFY2(texto.contains(QStringLiteral("ZENTA USUARIO - [") +
-                            QString::fromStdString(b.sesion->proyecto().ruta) + QStringLiteral("]")),
+    QVERIFY2(texto.contains(QStringLiteral("ZENTA USUARIO - [") + QString::fromStdString(b.proyecto().ruta) +
+                            QStringLiteral("]")),
              qPrintable(texto));
     QVERIFY(texto.contains(QStringLiteral("Comprobación de valores")));
     for (const QString& linea : b.Lineas())
@@ -217,7 +207,7 @@ void PruebaFrmCompilacion::impresoraQueFallaDaSuMensaje() {
     b.ventana->setElegirImpresora([&](QWidget*) {
         auto impresora = std::make_unique<QPrinter>();
         impresora->setOutputFormat(QPrinter::PdfFormat);
-        impresora->setOutputFileName(QString::fromStdString(b.carpeta.Ruta("no-existe/lista.pdf")));
+        impresora->setOutputFileName(QString::fromStdString(b.Ruta("no-existe/lista.pdf")));
         return impresora;
     });
     b.ventana->Imprimir();

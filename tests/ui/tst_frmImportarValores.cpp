@@ -23,7 +23,8 @@ struct Banco {
     std::string csv;
 
     Banco() {
-        auto proyecto = LeerArchivoProyecto(s.CopiarProyectoEjemplo(QStringLiteral("edificio.zet")), s.interlocutor);
+        auto proyecto =
+            LeerArchivoProyecto(s.CopiarProyectoEjemplo(QStringLiteral("edificio.zet")), s.interlocutor);
         if (proyecto)
             s.sesion.proyecto() = *proyecto;
         s.sesion.proyecto().ruta = s.Ruta(QStringLiteral("edificio.zet"));
