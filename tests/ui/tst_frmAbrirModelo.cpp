@@ -3,6 +3,7 @@
 // cancelling.
 #include "core/Configuracion.hpp"
 #include "persistence/ArchivoModelo.hpp"
+#include "support/ModeloVivienda.hpp"
 #include "support/SesionDePrueba.hpp"
 #include "ui/ExploradorModelos.hpp"
 #include "ui/PanelModelo.hpp"
@@ -14,10 +15,12 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStorageInfo>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -29,91 +32,9 @@
 #include <memory>
 
 using namespace zenta;
+using prueba::ModeloVivienda;
 
 namespace {
-
-NodoRequerimiento Nodo(std::string nombre, Numero peso) {
-    NodoRequerimiento n;
-    n.nombre = std::move(nombre);
-    n.peso = peso;
-    return n;
-}
-
-NodoRequerimiento Indicador(std::string nombre, Numero peso, FuncionValor f) {
-    NodoRequerimiento n = Nodo(std::move(nombre), peso);
-    n.funcion = std::move(f);
-    return n;
-}
-
-void Hijos(NodoRequerimiento& padre, std::vector<NodoRequerimiento> hijos) {
-    padre.numHijos = static_cast<int>(hijos.size());
-    padre.hijos = std::move(hijos);
-}
-
-FuncionValor Continua(double rmn, double rmx) {
-    FuncionValor f;
-    f.tipo = TipoFuncion::Continua;
-    f.unidad = "kWh/m2";
-    f.minimo = Cota{"<", 0};
-    f.puntoMinimo = rmn;
-    f.puntoMaximo = rmx;
-    f.c = 50;
-    f.k = 2.5;
-    f.p = 1;
-    return f;
-}
-
-FuncionValor Escalones() {
-    FuncionValor f;
-    f.tipo = TipoFuncion::Escalon;
-    f.minimo = Cota{"<", 0};
-    f.maximo = Cota{">", 10};
-    f.escalones = {{Cota{"=", 0}, Cota{"<", 5}, 0.2}, {Cota{"=", 5}, Cota{"=", 10}, 0.8}};
-    return f;
-}
-
-FuncionValor Optativos() {
-    FuncionValor f;
-    f.tipo = TipoFuncion::Optativos;
-    f.optativosAValorar = 1;
-    f.optativos = {{"Placas solares", Continua(0, 10)}, {"Geotermia", Continua(0, 5)}};
-    return f;
-}
-
-// Two requirements: the first with a subcriterion and a direct indicator
-// under one criterion, the second with an empty weight and an optional
-// indicator; two components, the second divided, and two stages.
-Modelo ModeloPrueba(bool usuarioPuedeVer) {
-    Modelo m;
-    m.aplicacion = "ZENTA Programador";
-    m.nombre = "Vivienda Social";
-    m.version = "2.1";
-    m.fecha = "01/02/2025";
-    m.autor = "Equipo de pruebas";
-    m.referencia = "REF-7";
-    m.localizacion = "Bilbao";
-    m.descripcion = "Modelo de prueba";
-    m.usuarioPuedeVer = usuarioPuedeVer;
-
-    NodoRequerimiento sub = Nodo("Energía", 100);
-    Hijos(sub, {Indicador("Consumo", 100, Continua(200, 20))});
-    NodoRequerimiento cri1 = Nodo("Explotación", 75.5);
-    Hijos(cri1, {Indicador("Plazo", 100, Escalones())});
-    cri1.numSubcriterios = 1;
-    cri1.subcriterios = {sub};
-    NodoRequerimiento req1 = Nodo("Ambiental", 60);
-    Hijos(req1, {cri1});
-
-    NodoRequerimiento cri2 = Nodo("Confort", std::nullopt);
-    Hijos(cri2, {Indicador("Renovables", 100, Optativos())});
-    NodoRequerimiento req2 = Nodo("Social", 40);
-    Hijos(req2, {cri2});
-    m.requerimientos = {req1, req2};
-
-    m.componentes = {{"Estructura", {}}, {"Instalaciones", {"Fontanería", "Electricidad", "Clima"}}};
-    m.etapas = {{"Construcción"}, {"Uso"}};
-    return m;
-}
 
 QString TextoDe(const QTextEdit* texto) {
     return texto->toPlainText();
@@ -174,8 +95,8 @@ private slots:
         interlocutor_ = &prueba_->interlocutor;
         sesion_ = &prueba_->sesion;
         modelos_ = QDir(QString::fromStdString(sesion_->carpetas().modelos)).canonicalPath();
-        Guardar(QStringLiteral("vivienda.zep"), ModeloPrueba(true));
-        Guardar(QStringLiteral("reservado.zep"), ModeloPrueba(false));
+        Guardar(QStringLiteral("vivienda.zep"), ModeloVivienda(true));
+        Guardar(QStringLiteral("reservado.zep"), ModeloVivienda(false));
     }
 
     void cleanup() {
@@ -328,7 +249,7 @@ private slots:
                     .startsWith(QStringLiteral("Denominación: Vivienda Social")));
 
         // With no box on, another file still shows its own properties, and nothing else.
-        Modelo otro = ModeloPrueba(true);
+        Modelo otro = ModeloVivienda(true);
         otro.nombre = "Oficinas";
         Guardar(QStringLiteral("oficinas.zep"), otro);
         ventana->explorador()->setDirectorio(modelos_);
@@ -433,8 +354,39 @@ private slots:
         prueba::Capturar(&principal, QStringLiteral("abrirmodelo-nuevo-proyecto"));
     }
 
+    void losNumerosLlevanElSeparadorDecimalDelUsuario() {
+        prueba::SesionDePrueba conPunto('.');
+        const QString carpeta = QString::fromStdString(conPunto.sesion.carpetas().modelos);
+        QVERIFY(GuardarArchivoModelo((carpeta + QStringLiteral("/vivienda.zep")).toStdString(),
+                                     ModeloVivienda(true), conPunto.interlocutor));
+        frmAbrirModelo ventana(conPunto.sesion);
+        QVERIFY(ventana.explorador()->SeleccionarArchivo(QStringLiteral("vivienda.zep")));
+        const QString informe = TextoDe(ventana.panel()->requerimientos());
+        QVERIFY(informe.contains(QStringLiteral("(C1R1)  75.50% - Explotación")));
+        QVERIFY(informe.contains(QStringLiteral(" C = 50; K = 2.5; P = 1")));
+        QTest::mouseClick(ventana.casilla(2), Qt::LeftButton);
+        QVERIFY(
+            TextosArbol(*ventana.panel()->arbol()).contains(QStringLiteral("(C1R1) Explotación (75.50 %)")));
+    }
+
+    void lasUnidadesSonLosVolumenesMontados() {
+        auto ventana = Abrir();
+        QComboBox* unidades = ventana->explorador()->listaUnidades();
+        QCOMPARE(unidades->objectName(), QStringLiteral("Drive"));
+        const QString raiz = QStorageInfo(modelos_).rootPath();
+        QCOMPARE(unidades->currentData().toString(), raiz);
+        // The directory list runs from the drive's root down to the current directory.
+        QTreeWidget* directorios = ventana->explorador()->listaDirectorios();
+        QCOMPARE(directorios->topLevelItem(0)->data(0, Qt::UserRole).toString(), raiz);
+        QCOMPARE(directorios->currentItem()->data(0, Qt::UserRole).toString(), modelos_);
+        ventana->explorador()->ElegirUnidad(unidades->currentIndex());
+        QCOMPARE(ventana->explorador()->directorio(), QDir(raiz).canonicalPath());
+        QCOMPARE(ventana->explorador()->listaArchivos()->count(),
+                 int(QDir(raiz).entryList({"*.zep"}, QDir::Files).size()));
+    }
+
     void unModeloVacioNoSeAcepta() {
-        Modelo vacio = ModeloPrueba(true);
+        Modelo vacio = ModeloVivienda(true);
         vacio.requerimientos.clear();
         Guardar(QStringLiteral("vacio.zep"), vacio);
         auto ventana = Abrir();
