@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace zenta {
@@ -21,7 +23,7 @@ namespace fs = std::filesystem;
 class ProyectoCompilado : public ::testing::Test {
 protected:
     void SetUp() override {
-        carpeta_ = fs::temp_directory_path() / "zenta-proyecto-compilado";
+        carpeta_ = fs::temp_directory_path() / ("zenta-proyecto-compilado-" + std::to_string(::getpid()));
         fs::remove_all(carpeta_);
         fs::create_directories(carpeta_);
     }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace zenta {
@@ -19,7 +21,7 @@ using D = DesenlaceCompilacion;
 class SecuenciaCompilacion : public ::testing::Test {
 protected:
     void SetUp() override {
-        carpeta_ = fs::temp_directory_path() / "zenta-secuencia-compilacion";
+        carpeta_ = fs::temp_directory_path() / ("zenta-secuencia-compilacion-" + std::to_string(::getpid()));
         fs::remove_all(carpeta_);
         fs::create_directories(carpeta_);
         proyecto_ = ProyectoCon({Nodo("R1", 60, {Nodo("C1", 100, {Indicador("I1", 100)})}),

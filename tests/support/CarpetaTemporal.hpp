@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <unistd.h>
 
 namespace zenta::prueba {
 
@@ -13,7 +14,8 @@ class CarpetaTemporal {
 public:
     CarpetaTemporal() : CarpetaTemporal(NombreUnico()) {}
     explicit CarpetaTemporal(const std::string& nombre)
-        : ruta_(std::filesystem::temp_directory_path() / ("zenta-" + nombre)) {
+        : ruta_(std::filesystem::temp_directory_path() /
+                ("zenta-" + nombre + "-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(ruta_);
         std::filesystem::create_directories(ruta_);
     }
