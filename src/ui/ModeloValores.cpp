@@ -115,7 +115,7 @@ QVariant ModeloValores::headerData(int seccion, Qt::Orientation orientacion, int
     }
     if (rol == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
-    if (rol != Qt::DisplayRole || seccion < 0 || seccion >= columnCount())
+    if ((rol != Qt::DisplayRole && rol != Qt::ToolTipRole) || seccion < 0 || seccion >= columnCount())
         return {};
     if (disposicion_ == Disposicion::Fichas)
         return rotulosComponentes_.at(seccion);

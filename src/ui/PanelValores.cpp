@@ -14,6 +14,20 @@
 namespace zenta {
 namespace {
 
+// Tabs tall enough for a subcomponent's caption on its second line.
+class TiraPestanas : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int indice) const override {
+        QSize tam = QTabBar::tabSizeHint(indice);
+        const auto lineas = tabText(indice).count(QLatin1Char('\n')) + 1;
+        tam.setHeight(std::max(tam.height(), static_cast<int>(lineas) * fontMetrics().lineSpacing() + 10));
+        return tam;
+    }
+};
+
 constexpr int kAltoFila = 21;      // 315 twips
 constexpr int kAltoCabecera = 42;  // room for a subcomponent on a second line
 constexpr int kAnchoMinimoColumna = 80; // 1200 twips
@@ -45,7 +59,7 @@ QTableView* NuevaRejilla(const QString& nombre, QWidget* padre) {
 PanelValores::PanelValores(const QString& pestanas, const QString& arbol, const QString& ajuste,
                            const QString& valores, QWidget* padre)
     : QWidget(padre) {
-    pestanas_ = new QTabBar(this);
+    pestanas_ = new TiraPestanas(this);
     pestanas_->setObjectName(pestanas);
     pestanas_->setExpanding(true);
     pestanas_->setDrawBase(true);
