@@ -60,3 +60,28 @@ Respuesta InterlocutorMudo::Mostrar(const Mensaje& mensaje) {
 }
 
 } // namespace zenta::bench
+
+#include "evaluation/Agregacion.hpp"
+#include "evaluation/ComprobacionValores.hpp"
+
+namespace zenta::bench {
+
+std::string VerificarGenerado(const Tamano& tamano) {
+    const auto& datos = DatosDe(tamano);
+    InterlocutorMudo interlocutor;
+    auto leido = LeerProyecto(datos.cifrado, "medida.zet", interlocutor);
+    if (!leido || interlocutor.preguntado())
+        return "does not read back: " + interlocutor.ultimo();
+    EscritorClaves escritor(',');
+    EscribirProyecto(escritor, *leido);
+    if (escritor.texto() != datos.plano)
+        return "does not write back to the same bytes";
+    if (Compilar(*leido).errores != 0)
+        return "lacks values";
+    if (EvaluarProyecto(*leido, ContextoEvaluacion{interlocutor, ','}).esError() ||
+        leido->evaluadas != tamano.alternativas || interlocutor.preguntado())
+        return "does not evaluate every alternative: " + interlocutor.ultimo();
+    return {};
+}
+
+} // namespace zenta::bench

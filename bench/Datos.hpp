@@ -36,3 +36,12 @@ private:
 };
 
 } // namespace zenta::bench
+
+namespace zenta::bench {
+
+// What the measurements take for granted about a generated project: it
+// reads back and writes again to the same bytes, lacks no value and
+// evaluates every alternative. Empty when it holds, else what failed.
+std::string VerificarGenerado(const Tamano& tamano);
+
+} // namespace zenta::bench

@@ -27,6 +27,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
+    if (auto fallo = VerificarGenerado(kMediano); !fallo.empty()) {
+        std::cerr << "generated medium project " << fallo << '\n';
+        return 1;
+    }
     Recolector recolector;
     benchmark::RunSpecifiedBenchmarks(&recolector);
 

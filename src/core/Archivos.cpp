@@ -50,48 +50,56 @@ std::string LeerArchivoCompleto(const std::string& ruta) {
     return bytes;
 }
 
-void GuardarArchivoAtomico(const std::string& ruta, std::string_view bytes) {
+ArchivoAtomico::ArchivoAtomico(std::string ruta) : ruta_(std::move(ruta)) {
     static std::atomic<unsigned> contador{0};
-    const std::string temporal = Unir(Directorio(ruta), "." + NombreBase(ruta) + "." + Extension(ruta) + "." +
-                                                           std::to_string(::getpid()) + "." +
-                                                           std::to_string(contador++) + ".tmp");
-    {
-        Descriptor d{::open(temporal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
-        if (d.fd < 0)
-            FallarSistema(ruta);
-        const char* p = bytes.data();
-        std::size_t resto = bytes.size();
-        while (resto > 0) {
-            ssize_t n = ::write(d.fd, p, resto);
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                int guardado = errno;
-                ::unlink(temporal.c_str());
-                errno = guardado;
-                FallarSistema(ruta);
-            }
-            p += n;
-            resto -= static_cast<std::size_t>(n);
+    temporal_ = Unir(Directorio(ruta_), "." + NombreBase(ruta_) + "." + Extension(ruta_) + "." +
+                                            std::to_string(::getpid()) + "." + std::to_string(contador++) + ".tmp");
+    fd_ = ::open(temporal_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd_ < 0)
+        FallarSistema(ruta_);
+}
+
+ArchivoAtomico::~ArchivoAtomico() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (!confirmado_)
+        ::unlink(temporal_.c_str());
+}
+
+void ArchivoAtomico::Escribir(std::string_view bytes) {
+    const char* p = bytes.data();
+    std::size_t resto = bytes.size();
+    while (resto > 0) {
+        ssize_t n = ::write(fd_, p, resto);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            FallarSistema(ruta_);
         }
-        if (::fsync(d.fd) != 0) {
-            int guardado = errno;
-            ::unlink(temporal.c_str());
-            errno = guardado;
-            FallarSistema(ruta);
-        }
+        p += n;
+        resto -= static_cast<std::size_t>(n);
     }
-    if (::rename(temporal.c_str(), ruta.c_str()) != 0) {
-        int guardado = errno;
-        ::unlink(temporal.c_str());
-        errno = guardado;
-        FallarSistema(ruta);
-    }
+}
+
+void ArchivoAtomico::Confirmar() {
+    if (::fsync(fd_) != 0)
+        FallarSistema(ruta_);
+    int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 || ::rename(temporal_.c_str(), ruta_.c_str()) != 0)
+        FallarSistema(ruta_);
+    confirmado_ = true;
     // Make the rename itself durable.
-    std::string carpeta = Directorio(ruta);
+    std::string carpeta = Directorio(ruta_);
     Descriptor dir{::open(carpeta.empty() ? "." : carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (dir.fd >= 0)
         ::fsync(dir.fd);
+}
+
+void GuardarArchivoAtomico(const std::string& ruta, std::string_view bytes) {
+    ArchivoAtomico archivo(ruta);
+    archivo.Escribir(bytes);
+    archivo.Confirmar();
 }
 
 } // namespace zenta

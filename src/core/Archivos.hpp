@@ -13,4 +13,26 @@ std::string LeerArchivoCompleto(const std::string& ruta);
 // left exactly as it was and ErrorZenta is thrown.
 void GuardarArchivoAtomico(const std::string& ruta, std::string_view bytes);
 
+// The same mechanism for a file produced piece by piece, so that a large file
+// never has to be whole in memory. Escribir appends to the temporary file;
+// Confirmar flushes it and renames it over the target. Destroyed without
+// Confirmar (a failure on the way), it removes the temporary file and leaves
+// the target as it was. Failures throw ErrorZenta.
+class ArchivoAtomico {
+public:
+    explicit ArchivoAtomico(std::string ruta);
+    ~ArchivoAtomico();
+    ArchivoAtomico(const ArchivoAtomico&) = delete;
+    ArchivoAtomico& operator=(const ArchivoAtomico&) = delete;
+
+    void Escribir(std::string_view bytes);
+    void Confirmar();
+
+private:
+    std::string ruta_;
+    std::string temporal_;
+    int fd_ = -1;
+    bool confirmado_ = false;
+};
+
 } // namespace zenta

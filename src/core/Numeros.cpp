@@ -193,8 +193,11 @@ std::string EscalarMillon(double valor, Redondeo redondeo, char decimal) {
         throw ErrorZenta(error::kDesbordamiento);
     // Most values are whole millionths: below 1e15 no two multiples of a
     // millionth round to the same double, so the integer is the digit shift.
-    const double escalado = valor * 1e6;
-    if (std::fabs(escalado) < 1e15 && escalado == std::trunc(escalado) && escalado / 1e6 == valor)
+    // The product itself may miss the integer by its own rounding (2.01 x 1e6
+    // gives 2009999.9999999998), so the nearest integer is tried: it stands
+    // when it reads back.
+    const double escalado = std::nearbyint(valor * 1e6);
+    if (std::fabs(escalado) < 1e15 && escalado / 1e6 == valor)
         return std::to_string(static_cast<long long>(escalado));
     Decimal d = DeDouble(valor);
     if (d.digitos != "0")

@@ -120,9 +120,14 @@ void EscribirProyecto(EscritorClaves& e, const Proyecto& proyecto) {
 
 bool GuardarProyecto(const std::string& ruta, const Proyecto& proyecto, char decimal, Interlocutor& interlocutor) {
     try {
+        // Scrambled and saved a piece at a time: a large project is never
+        // held whole in memory a second time as text.
+        ArchivoAtomico archivo(ruta);
         EscritorClaves escritor(decimal);
+        escritor.Desaguar([&](std::string_view plano) { archivo.Escribir(GuardarCifrado(plano)); });
         EscribirProyecto(escritor, proyecto);
-        GuardarArchivoAtomico(ruta, GuardarCifrado(escritor.texto()));
+        escritor.Vaciar();
+        archivo.Confirmar();
         return true;
     } catch (const ErrorZenta& e) {
         interlocutor.Mostrar({"ZENTA: Error ",

@@ -178,6 +178,7 @@ void EscritorClaves::Banner(std::string_view titulo) {
     texto_ += "*****";
     texto_ += Utf8ACp1252(titulo);
     texto_ += "*****\r\n";
+    LineaTerminada();
 }
 
 void EscritorClaves::Texto(std::string_view clave, std::string_view valor) { Crudo(clave, Utf8ACp1252(valor)); }
@@ -187,12 +188,25 @@ void EscritorClaves::Crudo(std::string_view clave, std::string_view valor) {
     texto_ += " = ";
     texto_ += valor;
     texto_ += "\r\n";
+    LineaTerminada();
 }
 
 void EscritorClaves::Entero(std::string_view clave, long long valor) { Crudo(clave, std::to_string(valor)); }
 
 void EscritorClaves::Escalado(std::string_view clave, const Numero& valor, Redondeo redondeo) {
     Crudo(clave, valor ? EscalarMillon(*valor, redondeo, decimal_) : std::string());
+}
+
+void EscritorClaves::Desaguar(std::function<void(std::string_view)> vaciar, std::size_t pieza) {
+    vaciar_ = std::move(vaciar);
+    pieza_ = pieza;
+    texto_.reserve(pieza + pieza / 8);
+}
+
+void EscritorClaves::Vaciar() {
+    if (vaciar_ && !texto_.empty())
+        vaciar_(texto_);
+    texto_.clear();
 }
 
 } // namespace zenta

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace zenta {
@@ -93,9 +94,21 @@ public:
     std::string& texto() { return texto_; }
     std::string Tomar() { return std::move(texto_); }
 
+    // From now on, hands the text written so far to vaciar whenever it
+    // passes pieza bytes, each piece ending with a whole line, so that a
+    // large file is never whole in memory. Vaciar() hands over the rest.
+    void Desaguar(std::function<void(std::string_view)> vaciar, std::size_t pieza = std::size_t{1} << 20);
+    void Vaciar();
+
 private:
+    void LineaTerminada() {
+        if (vaciar_ && texto_.size() >= pieza_)
+            Vaciar();
+    }
     std::string texto_;
     char decimal_;
+    std::function<void(std::string_view)> vaciar_;
+    std::size_t pieza_ = 0;
 };
 
 } // namespace zenta

@@ -4,6 +4,9 @@
 #include "persistence/ArchivoProyecto.hpp"
 
 #include <charconv>
+#include <deque>
+#include <string>
+#include <vector>
 
 namespace zenta {
 namespace {
@@ -31,17 +34,40 @@ std::string PrefijoIndicador(int a, const PosicionIndicador& p) {
     return prefijo;
 }
 
-// Key of one cell, built in place after the indicator's prefix.
-void ClaveCelda(std::string& clave, std::size_t largoPrefijo, int cc, int ee, int vv) {
-    clave.resize(largoPrefijo);
-    clave += "CC";
-    Anadir(clave, cc);
-    clave += "EE";
-    Anadir(clave, ee);
-    clave += "VV";
-    Anadir(clave, vv);
-    clave += "_VAL";
-}
+// The endings "CC" cc "EE" ee "VV" vv "_VAL" of the cell keys of one shape of
+// value array, in file order (which is the array's own order). A project has
+// only a few shapes (the value count varies with the function), so each
+// shape's endings are built once rather than once per cell.
+class SufijosCeldas {
+public:
+    const std::vector<std::string>& Para(int componentes, int etapas, int valores) {
+        for (const auto& forma : formas_)
+            if (forma.componentes == componentes && forma.etapas == etapas && forma.valores == valores)
+                return forma.sufijos;
+        Forma forma{componentes, etapas, valores, {}};
+        for (int cc = 1; cc <= componentes; ++cc)
+            for (int ee = 1; ee <= etapas; ++ee)
+                for (int vv = 1; vv <= valores; ++vv) {
+                    std::string sufijo = "CC";
+                    Anadir(sufijo, cc);
+                    sufijo += "EE";
+                    Anadir(sufijo, ee);
+                    sufijo += "VV";
+                    Anadir(sufijo, vv);
+                    sufijo += "_VAL";
+                    forma.sufijos.push_back(std::move(sufijo));
+                }
+        formas_.push_back(std::move(forma));
+        return formas_.back().sufijos;
+    }
+
+private:
+    struct Forma {
+        int componentes, etapas, valores;
+        std::vector<std::string> sufijos;
+    };
+    std::deque<Forma> formas_; // references handed out stay valid
+};
 
 ValorEntrada LeerCelda(std::string_view texto, const std::string& clave) {
     if (texto.empty())
@@ -78,7 +104,7 @@ void RecorrerEntradas(AlternativaT& alt, Funcion&& visitar) {
 }
 
 void LeerIndicador(LectorClaves& lector, const Proyecto& proyecto, int a, const PosicionIndicador& p,
-                   ValoresIndicador& valores) {
+                   ValoresIndicador& valores, SufijosCeldas& sufijos) {
     std::string clave = PrefijoIndicador(a, p);
     const std::size_t largo = clave.size();
     clave += "_NUM";
@@ -95,10 +121,13 @@ void LeerIndicador(LectorClaves& lector, const Proyecto& proyecto, int a, const 
     if (valores.numValores() != numValores || valores.ranurasComponentes() != componentes ||
         valores.ranurasEtapas() != etapas)
         valores = ValoresIndicador(componentes, etapas, numValores);
+    const auto& finales = sufijos.Para(componentes, etapas, numValores);
+    std::size_t k = 0;
     for (int cc = 0; cc < componentes; ++cc)
         for (int ee = 0; ee < etapas; ++ee)
             for (int vv = 0; vv < numValores; ++vv) {
-                ClaveCelda(clave, largo, cc + 1, ee + 1, vv + 1);
+                clave.resize(largo);
+                clave += finales[k++];
                 valores.valor(cc, ee, vv) = LeerCelda(lector.Buscar(clave).valor, clave);
             }
 }
@@ -108,12 +137,13 @@ void LeerIndicador(LectorClaves& lector, const Proyecto& proyecto, int a, const 
 void LeerValoresAlternativas(LectorClaves& lector, Proyecto& proyecto) {
     proyecto.alternativas.clear();
     const int total = lector.Cuenta("ALT_NUM", true).value_or(0);
+    SufijosCeldas sufijos;
     for (int a = 1; a <= total; ++a) {
         proyecto.alternativas.push_back(CrearAlternativa(proyecto.modelo, {}));
         auto& alt = proyecto.alternativas.back();
         alt.nombre = lector.Texto("ALT_A" + std::to_string(a) + "_NOM");
         RecorrerEntradas(alt, [&](const PosicionIndicador& p, ValoresIndicador& valores) {
-            LeerIndicador(lector, proyecto, a, p, valores);
+            LeerIndicador(lector, proyecto, a, p, valores, sufijos);
         });
     }
 }
@@ -128,6 +158,7 @@ void EscribirValoresAlternativas(EscritorClaves& e, const Proyecto& proyecto) {
     e.Banner("ALTERNATIVAS");
     e.Entero("ALT_NUM", static_cast<long long>(proyecto.alternativas.size()));
     std::string clave;
+    SufijosCeldas sufijos;
     for (int a = 1; a <= static_cast<int>(proyecto.alternativas.size()); ++a) {
         const auto& alt = proyecto.alternativas[a - 1];
         e.Texto("ALT_A" + std::to_string(a) + "_NOM", alt.nombre);
@@ -135,12 +166,14 @@ void EscribirValoresAlternativas(EscritorClaves& e, const Proyecto& proyecto) {
             clave = PrefijoIndicador(a, p);
             const std::size_t largo = clave.size();
             e.Entero(clave + "_NUM", valores.numValores());
-            for (int cc = 0; cc < valores.ranurasComponentes(); ++cc)
-                for (int ee = 0; ee < valores.ranurasEtapas(); ++ee)
-                    for (int vv = 0; vv < valores.numValores(); ++vv) {
-                        ClaveCelda(clave, largo, cc + 1, ee + 1, vv + 1);
-                        e.Crudo(clave, TextoValorEntrada(valores.valor(cc, ee, vv), e.decimal()));
-                    }
+            const auto& finales =
+                sufijos.Para(valores.ranurasComponentes(), valores.ranurasEtapas(), valores.numValores());
+            const auto& celdas = valores.celdas();
+            for (std::size_t k = 0; k < celdas.size(); ++k) {
+                clave.resize(largo);
+                clave += finales[k];
+                e.Crudo(clave, TextoValorEntrada(celdas[k], e.decimal()));
+            }
         });
     }
 }

@@ -16,6 +16,7 @@ struct CasoEscala {
 TEST(Numeros, EscalarMillonTrabajaSobreLosDigitosDecimales) {
     const CasoEscala casos[] = {
         {4.35, Redondeo::HaciaAbajo, ',', "4350000"},         // no binary drift
+        {2.01, Redondeo::Ninguno, ',', "2010000"},            // 2.01 x 1e6 is 2009999.9999999998 in binary
         {0.1, Redondeo::HaciaAbajo, ',', "100000"},
         {2.9e-6, Redondeo::HaciaAbajo, ',', "2"},             // truncation, not rounding
         {-2.1e-6, Redondeo::HaciaAbajo, ',', "-3"},           // towards minus infinity
