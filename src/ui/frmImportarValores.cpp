@@ -108,14 +108,18 @@ bool frmImportarValores::Importar() {
     Proyecto copia = sesion_.proyecto();
     if (!LeerValoresCSV(*ruta, copia, sesion_.decimal(), sesion_.interlocutor()))
         return false;
+    const std::size_t antes = sesion_.proyecto().alternativas.size();
     {
         CursorEspera espera;
         ImportarValoresCSV(sesion_.proyecto(), copia, optSobreescribir_->isChecked(), sesion_.interlocutor());
     }
     sesion_.marcarCambios();
-    emit sesion_.valoresCambiados();
-    // The value-entry window rebuilds its tabs and columns from the alternatives.
-    emit sesion_.alternativasCambiadas();
+    // New alternatives need new tabs and columns in the value-entry window;
+    // otherwise refreshing its values is enough.
+    if (sesion_.proyecto().alternativas.size() != antes)
+        emit sesion_.alternativasCambiadas();
+    else
+        emit sesion_.valoresCambiados();
     return true;
 }
 

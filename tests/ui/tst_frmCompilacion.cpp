@@ -1,6 +1,7 @@
 // The compilation window on the bundled example project: the list, the
 // compiled file, the ".log" report, printing and the results.
 #include "core/Archivos.hpp"
+#include "evaluation/Agregacion.hpp"
 #include "evaluation/ComprobacionValores.hpp"
 #include "persistence/ArchivoProyecto.hpp"
 #include "persistence/Cifrado.hpp"
@@ -12,6 +13,7 @@
 #include <QChartView>
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -75,6 +77,7 @@ private slots:
     void imprimirEnPdf();
     void impresoraQueFallaDaSuMensaje();
     void cerrarDescarga();
+    void incompletasAparte();
 };
 
 void PruebaFrmCompilacion::proyectoCompletoCreaElMismoArchivoQueLaLineaDeOrdenes() {
@@ -231,6 +234,21 @@ void PruebaFrmCompilacion::cerrarDescarga() {
     QVERIFY(!b.ventana->isVisible());
     QVERIFY(!b.ventana->cargado());
     QVERIFY(avisado);
+    QVERIFY(b.interlocutor.fallos().isEmpty());
+}
+
+void PruebaFrmCompilacion::incompletasAparte() {
+    Banco b;
+    ContextoEvaluacion contexto{b.interlocutor, ','};
+    QVERIFY(EvaluarProyecto(b.proyecto(), contexto).esVacio());
+    b.proyecto().alternativas[1].incompleta = true; // as a value outside its range leaves it
+    ResultadosCompilacion resultados(b.interlocutor);
+    resultados.Mostrar(b.proyecto(), ',');
+    QCOMPARE(resultados.tabla()->rowCount(), 2);
+    QCOMPARE(resultados.tabla()->item(0, 2)->text(), QStringLiteral("0,8658"));
+    QCOMPARE(resultados.tabla()->item(1, 1)->text(), QStringLiteral("Hormigón armado"));
+    auto* aparte = resultados.findChild<QLabel*>(QStringLiteral("lblIncompletas"));
+    QCOMPARE(aparte->text(), QStringLiteral("Alternativas incompletas, sin índice: 2. Estructura metálica"));
     QVERIFY(b.interlocutor.fallos().isEmpty());
 }
 

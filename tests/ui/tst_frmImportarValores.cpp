@@ -66,6 +66,7 @@ void PruebaFrmImportarValores::importarManteniendoValores() {
     Banco b;
     frmImportarValores dialogo(b.s.sesion);
     QSignalSpy alternativas(&b.s.sesion, &Sesion::alternativasCambiadas);
+    QSignalSpy valores(&b.s.sesion, &Sesion::valoresCambiados);
     dialogo.show();
     QVERIFY(dialogo.optImportar()->isChecked());
     QVERIFY(dialogo.optMantener()->isChecked());
@@ -78,6 +79,7 @@ void PruebaFrmImportarValores::importarManteniendoValores() {
     QCOMPARE(b.s.sesion.proyecto().alternativas.size(), std::size_t(4));
     QCOMPARE(b.s.sesion.proyecto().alternativas[3].nombre, std::string("Nueva; con punto y coma"));
     QCOMPARE(alternativas.count(), 1);
+    QCOMPARE(valores.count(), 0);
     QVERIFY(b.s.sesion.cambiosSinGuardar());
     const auto& dialogos = b.s.interlocutor.dialogos();
     QCOMPARE(dialogos.at(0).titulo, std::string("Importar valores"));
@@ -95,6 +97,13 @@ void PruebaFrmImportarValores::importarSobrescribiendo() {
     b.s.interlocutor.ElegirRuta(b.csv);
     Pulsar(dialogo, "cmdAceptar");
     QCOMPARE(b.Celda(2), ValorEntrada::Numero(7));
+    // A second import of the same file adds no alternative: only the values change.
+    QSignalSpy valores(&b.s.sesion, &Sesion::valoresCambiados);
+    frmImportarValores otra(b.s.sesion);
+    b.s.interlocutor.ElegirRuta(b.csv);
+    otra.show();
+    Pulsar(otra, "cmdAceptar");
+    QCOMPARE(valores.count(), 1);
     QVERIFY(b.s.interlocutor.fallos().isEmpty());
 }
 
