@@ -19,3 +19,23 @@ inline void Pulsar(QObject* ventana, const char* boton) {
 }
 
 } // namespace zenta::prueba
+
+#include <QApplication>
+#include <QTimer>
+#include <functional>
+
+namespace zenta::prueba {
+
+// Runs accion on the next modal window of type T as soon as it shows; the
+// test finds out whether it came by what accion recorded.
+template <typename T>
+void AlAparecer(std::function<void(T*)> accion, int intentos = 100) {
+    QTimer::singleShot(20, [accion, intentos] {
+        if (auto* ventana = qobject_cast<T*>(QApplication::activeModalWidget()))
+            accion(ventana);
+        else if (intentos > 0)
+            AlAparecer<T>(accion, intentos - 1);
+    });
+}
+
+} // namespace zenta::prueba
