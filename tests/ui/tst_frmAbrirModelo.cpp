@@ -109,6 +109,8 @@ private slots:
         QCOMPARE(ventana->windowTitle(), QStringLiteral("Selección del modelo"));
         QCOMPARE(ventana->explorador()->directorio(), modelos_);
         QCOMPARE(ventana->explorador()->listaArchivos()->count(), 2);
+        // Names cut by the list's width show whole in the row's tooltip.
+        QCOMPARE(ventana->explorador()->listaArchivos()->item(1)->toolTip(), QStringLiteral("vivienda.zep"));
         QVERIFY(!Boton(*ventana, "cmdAceptar")->isEnabled());
         QVERIFY(ventana->casilla(0)->isChecked());
         QVERIFY(!ventana->casilla(1)->isChecked() && !ventana->casilla(2)->isChecked());
