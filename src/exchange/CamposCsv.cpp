@@ -17,7 +17,7 @@ std::string CampoCsv(std::string_view texto) {
     return campo;
 }
 
-std::vector<std::string> DividirCampos(std::string_view linea) {
+std::vector<std::string> DividirCampos(std::string_view linea, std::size_t maximo) {
     std::vector<std::string> campos(1);
     bool entreComillas = false;
     for (std::size_t i = 0; i < linea.size(); ++i) {
@@ -30,6 +30,8 @@ std::vector<std::string> DividirCampos(std::string_view linea) {
                 entreComillas = !entreComillas;
             }
         } else if (c == ';' && !entreComillas) {
+            if (campos.size() >= maximo)
+                break;
             campos.emplace_back();
         } else {
             campos.back() += c;

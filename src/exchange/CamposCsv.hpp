@@ -1,5 +1,6 @@
 #pragma once
 // Fields and lines of the semicolon-separated values file shared with spreadsheets.
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,11 @@ std::string CampoCsv(std::string_view texto);
 // Splits one line at the semicolons outside double quotes. A double quote
 // opens a quoted part that the next lone double quote closes; inside it two
 // double quotes in a row stand for one. Quotes are not part of the field.
-std::vector<std::string> DividirCampos(std::string_view linea);
+// At most `maximo` fields are made: the rest of the line is not needed and
+// is not split (a line of a million semicolons would otherwise take a
+// million strings).
+std::vector<std::string> DividirCampos(std::string_view linea,
+                                       std::size_t maximo = std::numeric_limits<std::size_t>::max());
 
 // The file's lines as UTF-8 text. The bytes are Windows-1252, or UTF-8 when
 // they begin with its byte-order mark (characters without a Windows-1252 byte

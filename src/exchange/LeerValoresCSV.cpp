@@ -19,6 +19,9 @@ struct SubcriteriosDistintos {};
 // Counts are 16-bit in the program's files.
 constexpr std::size_t kMaximoAlternativas = 32767;
 
+// Alternative columns and the empty fields a spreadsheet pads them with.
+constexpr std::size_t kMaximoCamposCabecera = 2 * kMaximoAlternativas;
+
 // One alternative of the file and the field (1-based) that holds its values.
 struct Columna {
     std::size_t campo;
@@ -35,7 +38,7 @@ public:
         siguiente_ = kLineasAviso;
         const bool cinco = ColumnasFijas(copia_.modelo) == 5;
         d_ = cinco ? 5 : 4;
-        const auto cabecera = SiguienteLinea();
+        const auto cabecera = SiguienteLinea(d_ + kMaximoCamposCabecera + 1);
         if (cabecera.size() >= 3 && (cabecera[2] == "Subcriterios") != cinco &&
             (cabecera[2] == "Subcriterios" || cabecera[2] == "Indicadores"))
             throw SubcriteriosDistintos{};
@@ -48,11 +51,13 @@ public:
     }
 
 private:
-    std::vector<std::string> SiguienteLinea() {
+    // The next line's fields, as many as the reading uses.
+    std::vector<std::string> SiguienteLinea(std::size_t maximo) {
         if (siguiente_ >= lineas_.size())
             throw ErrorZenta(error::kEntradaPasaDelFinal, "línea " + std::to_string(siguiente_ + 1));
-        return DividirCampos(lineas_[siguiente_++]);
+        return DividirCampos(lineas_[siguiente_++], maximo);
     }
+    std::vector<std::string> SiguienteFila() { return SiguienteLinea(ultimoCampo_); }
 
     // Field n (1-based) of the line just read.
     const std::string& Campo(const std::vector<std::string>& campos, std::size_t n) const {
@@ -66,6 +71,9 @@ private:
         // them, and a template without alternatives ends its header in one.
         std::vector<std::string> nombres;
         columnas_.clear();
+        ultimoCampo_ = d_;
+        if (cabecera.size() > d_ + kMaximoCamposCabecera)
+            throw ErrorZenta(error::kDesbordamiento, "línea " + std::to_string(siguiente_));
         for (std::size_t n = d_ + 1; n <= cabecera.size(); ++n) {
             const std::string& nombre = cabecera[n - 1];
             if (nombre.empty())
@@ -78,6 +86,7 @@ private:
                 return false;
             }
             columnas_.push_back({n, nombres.size()});
+            ultimoCampo_ = n;
             nombres.push_back(nombre);
         }
         copia_.alternativas.clear();
@@ -87,7 +96,7 @@ private:
     }
 
     void Bloque(const PosicionIndicador& p, NodoRequerimiento& ind) {
-        const auto fila = SiguienteLinea();
+        const auto fila = SiguienteFila();
         auto& req = copia_.modelo.requerimientos[std::size_t(p.r - 1)];
         auto& cri = req.hijos[std::size_t(p.c - 1)];
         const std::string& marca = Campo(fila, d_);
@@ -100,13 +109,13 @@ private:
         FuncionValor& f = ind.funcion;
         if (marca.starts_with(kMarcaOptativos)) {
             for (std::size_t j = 0; j < f.optativos.size(); ++j) {
-                const auto hija = SiguienteLinea();
+                const auto hija = SiguienteFila();
                 f.optativos[j].nombre = Campo(hija, 3);
                 LeerValores(hija, p, j, false);
             }
         } else if (marca == kMarcaPuntuacion) {
             for (std::size_t j = 0; j < f.elementos.size(); ++j) {
-                const auto hija = SiguienteLinea();
+                const auto hija = SiguienteFila();
                 f.elementos[j].nombre = Campo(hija, 3);
                 LeerValores(hija, p, j, f.elementos[j].tipo == TipoElemento::Booleana);
             }
@@ -139,6 +148,7 @@ private:
     Interlocutor& interlocutor_;
     std::size_t d_ = 4;
     std::vector<Columna> columnas_;
+    std::size_t ultimoCampo_ = 4; // the last field any row is read up to
 };
 
 void MostrarFallo(const ErrorZenta& e, Interlocutor& interlocutor) {

@@ -107,6 +107,10 @@ std::string AbrirCifrado(std::string bytes) {
         return bytes;
     // Lines end at CR LF only; each plain line is written back over its own
     // bytes, which never overtakes the reading since empty lines are dropped.
+    // A last line without its CR LF gets one first, or writing its line end
+    // would run past the buffer.
+    if (!bytes.ends_with("\r\n"))
+        bytes += "\r\n";
     char* datos = bytes.data();
     const std::size_t largo = bytes.size();
     std::size_t leer = 0, escribir = 0;

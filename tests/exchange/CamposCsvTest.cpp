@@ -30,6 +30,12 @@ TEST(CamposCsv, DividePorPuntoYComaFueraDeComillas) {
         EXPECT_EQ(DividirCampos(caso.linea), caso.campos) << caso.linea;
 }
 
+TEST(CamposCsv, NoDivideMasAllaDeLoPedido) {
+    EXPECT_EQ(DividirCampos("a;b;c;d", 2), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(DividirCampos("a;\"b;c\";d", 2), (std::vector<std::string>{"a", "b;c"}));
+    EXPECT_EQ(DividirCampos(std::string(1000000, ';'), 3).size(), 3u);
+}
+
 TEST(CamposCsv, EntrecomillaSoloLoQueLoNecesita) {
     EXPECT_EQ(CampoCsv("Diseño"), "Diseño");
     EXPECT_EQ(CampoCsv(""), "");

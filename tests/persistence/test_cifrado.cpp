@@ -56,6 +56,15 @@ TEST(Cifrado, UnArchivoCifradoSeAbreLineaALinea) {
     EXPECT_EQ(AbrirCifrado(cifrado), plano);
 }
 
+TEST(Cifrado, UnArchivoCifradoCortadoSinFinDeLineaSeAbreEntero) {
+    // The line end written after the last line once ran past the buffer.
+    const std::string plano = "*****MODELO*****\r\nMOD_NOM = Puente\r\n";
+    const std::pair<std::size_t, std::string> casos[] = {
+        {5, "*****\r\n"}, {16, "*****MODELO*****\r\n"}, {25, "*****MODELO*****\r\nMOD_N\r\n"}};
+    for (const auto& [largo, esperado] : casos)
+        EXPECT_EQ(AbrirCifrado(GuardarCifrado(plano).substr(0, largo)), esperado) << largo;
+}
+
 TEST(Cifrado, UnArchivoPlanoSeLeeTalCual) {
     const std::string plano = "*****PROYECTO*****\r\nPRO_NOM = x\r\n";
     EXPECT_TRUE(EsTextoPlano(plano));

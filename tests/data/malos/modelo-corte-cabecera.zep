@@ -1,0 +1,3 @@
+*****MODELO*****
+MOD_APL = ZENTA Programador
+MOD_NOM = Sosten

@@ -1,0 +1,62 @@
+*****MODELO*****
+MOD_APL = ZENTA Programador
+MOD_NOM = Sostenibilidad de edificios de oficinas
+MOD_DAT = 14/03/2025
+MOD_POR = Grupo de Ingeniería de la Construcción Sostenible
+MOD_VER = 1.2
+MOD_LOC = Bilbao (España)
+MOD_REF = ZEN-EDI-2025/01
+MOD_DSC = Evaluación de la sostenibilidad de edificios de oficinas de nueva construcción a lo largo de su ciclo de vida, según requerimientos económicos, medioambientales y sociales.
+MOD_FCP = 
+MOD_EJX = Económico
+MOD_EJY = Medioambiental
+MOD_EJZ = Social
+MOD_PERM_USU_VER = Verdadero
+*****REQUERIMIENTOS*****
+REQ_NUMR = 3
+REQ_R1_NOM = Económico
+REQ_R1_DSC = Costes y plazos de la inversión y de la explotación del edificio.
+REQ_R1_PSO = 40000000
+REQ_R1_STY1 = 1000000
+REQ_R1_STY2 = 1142857
+REQ_R1_STY3 = 1600000
+REQ_R1_DIR = 
+REQ_R1_CAL = 1
+REQ_R1_NUMC = 2
+REQ_C1R1_NOM = Inversión
+REQ_C1R1_DSC = Coste y plazo de la construcción.
+REQ_C1R1_PSO = 55000000
+REQ_C1R1_STY1 = 1000000
+REQ_C1R1_STY2 = 1222222
+REQ_C1R1_DIR = 
+REQ_C1R1_CAL = 1
+REQ_C1R1_NUMI = 2
+REQ_I1C1R1_NOM = Coste de construcción
+REQ_I1C1R1_DSC = Presupuesto de ejecución material, materiales y mano de obra.
+REQ_I1C1R1_PSO = 70000000
+REQ_I1C1R1_STY1 = 
+REQ_I1C1R1_STY2 = 
+REQ_I1C1R1_DIR = 
+REQ_I1C1R1_CAL = 0
+*****FUNCION VALOR I1C1R1*****
+FUN_I1C1R1_IND = I1C1R1
+FUN_I1C1R1_UNI = k€
+FUN_I1C1R1_XMN = 0
+FUN_I1C1R1_XMNS = <
+FUN_I1C1R1_XMX = 
+FUN_I1C1R1_RMN = 6500000000
+FUN_I1C1R1_RMX = 3500000000
+FUN_I1C1R1_TIP = fContinua
+FUN_I1C1R1_C = 1500000000
+FUN_I1C1R1_K = 1200000
+FUN_I1C1R1_P = 1500000
+REQ_I2C1R1_NOM = Plazo de ejecución
+REQ_I2C1R1_DSC = Semanas de obra de cada componente, ejecutados uno tras otro.
+REQ_I2C1R1_PSO = 30000000
+REQ_I2C1R1_STY1 = 
+REQ_I2C1R1_STY2 = 
+REQ_I2C1R1_DIR = 
+REQ_I2C1R1_CAL = 0
+*****FUNCION VALOR I2C1R1*****
+FUN_I2C1R1_IND = I2C1R1
+FUN_I2C1R1_UNI 
