@@ -95,8 +95,8 @@ TEST(CorpusMalos, CadaArchivoDaSuResultadoConMemoriaAcotada) {
     const auto casos = Tabla();
     ASSERT_GE(casos.size(), 40u);
     Testigo nadie;
-    const Proyecto original =
-        *LeerArchivoProyecto(std::string(ZENTA_EXAMPLES) + "/proyecto-edificio.txt", nadie);
+    // A copy of the example project as it stood when the corpus was made.
+    const Proyecto original = *LeerArchivoProyecto(kCarpeta + "proyecto-abierto.txt", nadie);
     for (const auto& caso : casos) {
         const std::string ruta = kCarpeta + caso.archivo;
         const std::size_t tamano = LeerArchivoCompleto(ruta).size();

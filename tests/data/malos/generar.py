@@ -11,6 +11,7 @@ EJEMPLOS = AQUI.parent.parent.parent / "examples"
 FRASE = b"lasnubesdeplomanocubrenelfarodelpuertoviejojamasxy"
 
 modelo = (EJEMPLOS / "edificio.txt").read_bytes()
+(AQUI / "proyecto-abierto.txt").write_bytes((EJEMPLOS / "proyecto-edificio.txt").read_bytes())
 proyecto = (EJEMPLOS / "proyecto-edificio.txt").read_bytes()
 plantilla = Path(sys.argv[1]).read_bytes()
 azar = random.Random(20240611)
