@@ -46,13 +46,19 @@ TEST(GuardadoInterrumpido, CadaMuerteDejaLaVersionAnteriorOLaNuevaCompletas) {
     ASSERT_NE(bytes[0], bytes[1]);
     ASSERT_GT(bytes[0].size(), 200000u);
 
+    // The kills fall anywhere within about two saves, however fast this
+    // machine and this build save.
     const std::string ruta = carpeta.Ruta("proyecto.zet");
+    const auto inicio = std::chrono::steady_clock::now();
     {
         prueba::InterlocutorGtest interlocutor;
         ASSERT_TRUE(GuardarProyecto(ruta, versiones[0], ',', interlocutor));
     }
+    const auto unGuardado =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - inicio)
+            .count();
     std::mt19937 azar(20240611);
-    std::uniform_int_distribution<int> espera(0, 40000); // microseconds
+    std::uniform_int_distribution<long> espera(0, 5 * unGuardado / 2 + 1000); // microseconds
     int vistas[2] = {0, 0};
     for (int muerte = 0; muerte < 100; ++muerte) {
         const pid_t hijo = ::fork();
