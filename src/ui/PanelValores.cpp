@@ -155,7 +155,7 @@ int PanelValores::AnchoMinimoColumna() const {
 }
 
 // The tree takes two thirds of the width, less when the value columns need
-// more room to show without scrolling, but never less than half.
+// more room to show without scrolling, but never less than two fifths.
 void PanelValores::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
     if (repartido_ || width() < 200)
@@ -164,7 +164,7 @@ void PanelValores::resizeEvent(QResizeEvent* evento) {
     const int total = ajuste_->width();
     const int columnas = std::max(1, valores_->horizontalHeader()->count());
     const int necesario = columnas * AnchoMinimoColumna() + valores_->verticalScrollBar()->sizeHint().width() + 4;
-    const int paraValores = std::clamp(necesario, total / 3, total / 2);
+    const int paraValores = std::clamp(necesario, total / 3, total * 3 / 5);
     ajuste_->setSizes({total - paraValores, paraValores});
 }
 

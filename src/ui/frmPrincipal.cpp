@@ -275,11 +275,11 @@ void frmPrincipal::ElegirFichas() { ElegirFormato(false); }
 void frmPrincipal::ElegirTabla() { ElegirFormato(true); }
 
 void frmPrincipal::ElegirFormato(bool tabla) {
-    const bool cambia = tabla != mnuTabla_->isChecked();
+    // A checkable item has already toggled its mark when it triggers, so the
+    // mark cannot tell whether the format changes; the value-entry window
+    // ignores a choice of the format it already shows.
     mnuTabla_->setChecked(tabla);
     mnuFichas_->setChecked(!tabla);
-    if (!cambia)
-        return;
     // The value-entry window exists only while a project (its model) is present.
     if (!sesion_.proyecto().modelo.ruta.empty() && !ventanaValores())
         MostrarVentanaValores();
