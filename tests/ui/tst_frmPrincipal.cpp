@@ -6,9 +6,13 @@
 #include "ui/ComandosProyecto.hpp"
 #include "ui/FondoPrincipal.hpp"
 #include "ui/PanelEtapas.hpp"
+#include "ui/ExploradorModelos.hpp"
+#include "ui/frmAbrirModelo.hpp"
 #include "ui/frmPrincipal.hpp"
+#include "ui/frmPropiedades.hpp"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -407,6 +411,57 @@ private slots:
         QCOMPARE(ventana.windowTitle(), QStringLiteral("ZENTA USUARIO"));
         QVERIFY(!ventana.ventanaValores());
         Terminar(prueba);
+    }
+
+    void nuevoGuardarCerrarYVolverAAbrir() {
+        // The whole road of a first session: a new project on the bundled
+        // model with three alternatives, saved, the program closed, reopened.
+        SesionDePrueba prueba;
+        const QString modelo = QString::fromStdString(prueba.Ruta(QStringLiteral("Modelos/edificio.zep")));
+        QVERIFY(QFile::copy(QStringLiteral(ZENTA_EXAMPLES "/edificio.txt"), modelo));
+        const std::string ruta = prueba.Ruta(QStringLiteral("Archivos de proyecto/torre.zet"));
+        {
+            frmPrincipal ventana(prueba.sesion);
+            ventana.show();
+            AlAparecer<frmAbrirModelo>([&](frmAbrirModelo* seleccion) {
+                QVERIFY(seleccion->explorador()->setDirectorio(QFileInfo(modelo).path()));
+                QVERIFY(seleccion->explorador()->SeleccionarArchivo(QStringLiteral("edificio.zep")));
+                AlAparecer<frmPropiedades>([](frmPropiedades* propiedades) {
+                    Hijo<QLineEdit>(propiedades, "txtProyecto")->setText(QStringLiteral("Torre"));
+                    for (const char* nombre : {"Hormigón", "Acero", "Madera"})
+                        propiedades->AgregarAlternativa(QString::fromUtf8(nombre));
+                    Capturar(propiedades, QStringLiteral("frmPropiedades_nuevo"));
+                    Pulsar(propiedades, "cmdAceptar");
+                });
+                Pulsar(seleccion, "cmdAceptar");
+            });
+            Hijo<QAction>(&ventana, "mnuNuevo")->trigger();
+            QCOMPARE(prueba.sesion.proyecto().alternativas.size(), std::size_t(3));
+            QCOMPARE(ventana.windowTitle(), QStringLiteral("ZENTA USUARIO"));
+            QVERIFY(ventana.ventanaValores());
+            QVERIFY(ventana.pctPrincipal()->isVisible());
+            QVERIFY(Hijo<QMenu>(&ventana, "mnuProyecto")->menuAction()->isVisible());
+            Capturar(&ventana, QStringLiteral("frmPrincipal_nuevo"));
+
+            prueba.interlocutor.ElegirRuta(ruta);
+            Hijo<QAction>(&ventana, "Guardar")->trigger();
+            QCOMPARE(prueba.interlocutor.dialogos().back().nombreArchivo, std::string("edificio"));
+            QCOMPARE(ventana.windowTitle(), Titulo(ruta));
+            prueba.interlocutor.Responder(Respuesta::No);
+            QVERIFY(ventana.close());
+        }
+        SesionDePrueba otra;
+        frmPrincipal ventana(otra.sesion);
+        AbrirCon(otra, ventana, ruta);
+        QCOMPARE(ventana.windowTitle(), Titulo(ruta));
+        const Proyecto& proyecto = otra.sesion.proyecto();
+        QCOMPARE(proyecto.nombre, std::string("Torre"));
+        QCOMPARE(proyecto.alternativas.size(), std::size_t(3));
+        QCOMPARE(proyecto.alternativas[0].nombre, std::string("Hormigón"));
+        QCOMPARE(proyecto.alternativas[2].nombre, std::string("Madera"));
+        QCOMPARE(proyecto.modelo.nombre, std::string("Sostenibilidad de edificios de oficinas"));
+        Terminar(prueba);
+        Terminar(otra);
     }
 
     void fichasYTablaSeAlternan() {
