@@ -5,7 +5,6 @@
 
 #include "core/Archivos.hpp"
 #include "persistence/ArchivoProyecto.hpp"
-#include "persistence/Cifrado.hpp"
 
 #include <algorithm>
 
@@ -85,32 +84,3 @@ ZENTA_MEDIDA(Write);
 
 } // namespace zenta::bench
 
-namespace zenta::bench {
-namespace {
-
-// The parts of a write, to tell where its time goes.
-void WriteText(benchmark::State& state, Tamano tamano) {
-    const auto& datos = DatosDe(tamano);
-    for (auto _ : state) {
-        EscritorClaves escritor(',');
-        EscribirProyecto(escritor, datos.proyecto);
-        benchmark::DoNotOptimize(escritor.texto().data());
-    }
-    ContarLineas(state, datos);
-}
-
-void WriteScramble(benchmark::State& state, Tamano tamano) {
-    const auto& datos = DatosDe(tamano);
-    for (auto _ : state) {
-        auto cifrado = GuardarCifrado(datos.plano);
-        benchmark::DoNotOptimize(cifrado.data());
-    }
-    ContarLineas(state, datos);
-}
-
-} // namespace
-
-ZENTA_MEDIDA(WriteText);
-ZENTA_MEDIDA(WriteScramble);
-
-} // namespace zenta::bench

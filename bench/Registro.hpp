@@ -1,6 +1,8 @@
 #pragma once
 // Every figure is measured on both sizes under the same names, which the
-// summary looks up: "<figure>/medium" and "<figure>/stress".
+// summary looks up: "<figure>/medium" and "<figure>/stress". Three
+// repetitions each; the summary takes the fastest, the one least disturbed
+// by the rest of the machine.
 #include "Datos.hpp"
 
 #include <benchmark/benchmark.h>
@@ -8,10 +10,12 @@
 #define ZENTA_MEDIDA(funcion)                                                                            \
     BENCHMARK_CAPTURE(funcion, medium, ::zenta::bench::kMediano)                                           \
         ->Unit(benchmark::kMillisecond)                                                                    \
-        ->MinTime(1.0);                                                                                    \
+        ->MinTime(0.5)                                                                                     \
+        ->Repetitions(3);                                                                                  \
     BENCHMARK_CAPTURE(funcion, stress, ::zenta::bench::kEstres)                                            \
         ->Unit(benchmark::kMillisecond)                                                                    \
-        ->MinTime(2.0)
+        ->MinTime(1.0)                                                                                     \
+        ->Repetitions(3)
 
 namespace zenta::bench {
 

@@ -61,7 +61,9 @@ void Recolector::ReportRuns(const std::vector<Run>& runs) {
         auto lineas = run.counters.find("value_lines");
         if (lineas != run.counters.end())
             m.lineasDeValores = lineas->second.value;
-        medidas_[run.run_name.function_name] = m;
+        auto [it, nueva] = medidas_.emplace(run.run_name.function_name, m);
+        if (!nueva && m.segundos < it->second.segundos)
+            it->second = m;
     }
     ConsoleReporter::ReportRuns(runs);
 }
@@ -69,6 +71,9 @@ void Recolector::ReportRuns(const std::vector<Run>& runs) {
 bool ImprimirResumen(std::ostream& out, const std::map<std::string, Medida>& medidas,
                      const std::optional<Memoria>& memoria) {
     bool todas = true;
+    out << "\nTimes are CPU time of the measuring thread, the fastest of three repetitions; each floor\n"
+           "is measured on the same bytes. Ratio: stress time over its floor. Linearity: cost per\n"
+           "value line at stress size over that at medium size.\n";
     out << "\nfigure          medium ms   stress ms  floor (stress)          ms   ratio  ns/value line m -> s  linearity\n";
     for (const auto& f : kFiguras) {
         const Medida* m = Buscar(medidas, std::string(f.nombre) + "/medium");

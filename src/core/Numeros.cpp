@@ -207,11 +207,21 @@ std::string EscalarMillon(double valor, Redondeo redondeo, char decimal) {
 
 double DesescalarMillon(std::string_view texto) {
     // A whole number below 2^53 divides exactly as the digit shift rounds.
-    long long entero = 0;
+    // Read digit by digit: this runs once per value line of a project.
     auto limpio = QuitarBlancos(texto);
-    auto r = std::from_chars(limpio.data(), limpio.data() + limpio.size(), entero);
-    if (r.ec == std::errc() && r.ptr == limpio.data() + limpio.size() && limpio.size() <= 16)
-        return static_cast<double>(entero) / 1e6;
+    const std::size_t signo = !limpio.empty() && limpio[0] == '-' ? 1 : 0;
+    if (limpio.size() > signo && limpio.size() <= 16) {
+        long long entero = 0;
+        std::size_t i = signo;
+        for (; i < limpio.size(); ++i) {
+            const unsigned digito = static_cast<unsigned char>(limpio[i]) - unsigned{'0'};
+            if (digito > 9)
+                break;
+            entero = entero * 10 + digito;
+        }
+        if (i == limpio.size() && entero <= (1LL << 53))
+            return static_cast<double>(signo ? -entero : entero) / 1e6;
+    }
     Decimal d = AnalizarArchivo(texto);
     if (d.digitos != "0")
         d.exponente -= 6;

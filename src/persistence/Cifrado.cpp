@@ -11,64 +11,58 @@ namespace {
 
 constexpr std::size_t kLargoFrase = kFraseCifrado.size();
 
-// Lines are (un)scrambled a block at a time against the pass phrase repeated
-// over whole turns, so that the key's phase carries on from one block to the
-// next and each block is one pass over two byte arrays side by side, which
-// the compiler turns into vector code. Per byte, y = x + k less 255 past the
-// top is (x + k) mod 256 plus the carry, and its inverse (y - k) mod 256
-// minus the borrow.
-constexpr std::size_t kBloque = kLargoFrase * 16;
-// Blocks are transformed in whole vectors: the bytes past the line's end are
-// scratch, so no byte is left to a slower one-at-a-time loop.
+// Lines are (un)scrambled a vector of bytes at a time against the pass phrase
+// repeated over whole turns, so that each vector is one pass over two byte
+// arrays side by side, which the compiler turns into vector code. Per byte,
+// y = x + k less 255 past the top is (x + k) mod 256 plus the carry, and its
+// inverse (y - k) mod 256 minus the borrow.
 constexpr std::size_t kVector = 32;
-static_assert(kBloque % kVector == 0);
-
+constexpr std::size_t kVueltas = kLargoFrase * kVector; // key phase repeats every 1,600 bytes
+// The phrase laid out for every phase a vector can start at.
 struct FraseRepetida {
-    unsigned char k[kBloque];
+    unsigned char k[kVueltas];
     constexpr FraseRepetida() : k{} {
-        for (std::size_t i = 0; i < kBloque; ++i)
+        for (std::size_t i = 0; i < kVueltas; ++i)
             k[i] = static_cast<unsigned char>(kFraseCifrado[i % kLargoFrase]);
     }
 };
 constexpr FraseRepetida kFrase;
 
-// Scratch space for the blocks of one file, cleared once.
-struct Bloque {
-    alignas(kVector) unsigned char b[kBloque] = {};
-};
-
-// n is a whole number of vectors.
-void CifrarBloque(unsigned char* bloque, std::size_t n) {
-    for (std::size_t v = 0; v < n; v += kVector)
-        for (std::size_t i = v; i < v + kVector; ++i) {
-            const unsigned char suma = static_cast<unsigned char>(bloque[i] + kFrase.k[i]);
-            bloque[i] = static_cast<unsigned char>(suma + (suma < bloque[i]));
-        }
-}
-
-void DescifrarBloque(unsigned char* bloque, std::size_t n) {
-    for (std::size_t v = 0; v < n; v += kVector)
-        for (std::size_t i = v; i < v + kVector; ++i) {
-            const unsigned char y = bloque[i];
-            bloque[i] = static_cast<unsigned char>(y - kFrase.k[i] - (y < kFrase.k[i]));
-        }
-}
-
-// (Un)scrambles the line [inicio, fin) into destino, which may be inicio
-// itself or lie before it: each block is read whole before it is written.
-template <void (*Transformar)(unsigned char*, std::size_t)>
-void TransformarLinea(const char* inicio, const char* fin, char* destino, Bloque& bloque) {
-    for (std::size_t hecho = 0, largo = static_cast<std::size_t>(fin - inicio); hecho < largo;) {
-        const std::size_t n = std::min(largo - hecho, kBloque);
-        std::memcpy(bloque.b, inicio + hecho, n);
-        Transformar(bloque.b, (n + kVector - 1) / kVector * kVector);
-        std::memmove(destino + hecho, bloque.b, n);
-        hecho += n;
+void CifrarVector(unsigned char* v, const unsigned char* k) {
+    for (std::size_t i = 0; i < kVector; ++i) {
+        const unsigned char suma = static_cast<unsigned char>(v[i] + k[i]);
+        v[i] = static_cast<unsigned char>(suma + (suma < v[i]));
     }
 }
 
-void DescifrarEn(const char* inicio, const char* fin, char* destino, Bloque& bloque) {
-    TransformarLinea<DescifrarBloque>(inicio, fin, destino, bloque);
+void DescifrarVector(unsigned char* v, const unsigned char* k) {
+    for (std::size_t i = 0; i < kVector; ++i) {
+        const unsigned char y = v[i];
+        v[i] = static_cast<unsigned char>(y - k[i] - (y < k[i]));
+    }
+}
+
+// (Un)scrambles the line [inicio, fin) into destino, which may be inicio
+// itself or lie before it: each vector is read whole before it is written.
+template <void (*Transformar)(unsigned char*, const unsigned char*)>
+void TransformarLinea(const char* inicio, const char* fin, char* destino) {
+    const std::size_t largo = static_cast<std::size_t>(fin - inicio);
+    unsigned char v[kVector] = {};
+    std::size_t hecho = 0;
+    for (; hecho + kVector <= largo; hecho += kVector) {
+        std::memcpy(v, inicio + hecho, kVector);
+        Transformar(v, kFrase.k + hecho % kVueltas);
+        std::memcpy(destino + hecho, v, kVector);
+    }
+    if (hecho < largo) {
+        std::memcpy(v, inicio + hecho, largo - hecho);
+        Transformar(v, kFrase.k + hecho % kVueltas);
+        std::memcpy(destino + hecho, v, largo - hecho);
+    }
+}
+
+void DescifrarEn(const char* inicio, const char* fin, char* destino) {
+    TransformarLinea<DescifrarVector>(inicio, fin, destino);
 }
 
 // A CR LF pair inside a scrambled line would split it when read back.
@@ -88,15 +82,13 @@ bool TieneCRLF(std::string_view linea) {
 
 std::string Cifrar(std::string_view linea) {
     std::string salida(linea.size(), '\0');
-    Bloque bloque;
-    TransformarLinea<CifrarBloque>(linea.data(), linea.data() + linea.size(), salida.data(), bloque);
+    TransformarLinea<CifrarVector>(linea.data(), linea.data() + linea.size(), salida.data());
     return salida;
 }
 
 std::string Descifrar(std::string_view linea) {
     std::string salida(linea.size(), '\0');
-    Bloque bloque;
-    DescifrarEn(linea.data(), linea.data() + linea.size(), salida.data(), bloque);
+    DescifrarEn(linea.data(), linea.data() + linea.size(), salida.data());
     return salida;
 }
 
@@ -114,7 +106,6 @@ std::string AbrirCifrado(std::string bytes) {
     char* datos = bytes.data();
     const std::size_t largo = bytes.size();
     std::size_t leer = 0, escribir = 0;
-    Bloque bloque;
     while (leer < largo) {
         std::size_t fin = leer;
         for (;;) {
@@ -131,7 +122,7 @@ std::string AbrirCifrado(std::string bytes) {
             ++fin; // a lone LF inside the line
         }
         if (fin > leer) {
-            DescifrarEn(datos + leer, datos + fin, datos + escribir, bloque);
+            DescifrarEn(datos + leer, datos + fin, datos + escribir);
             escribir += fin - leer;
             datos[escribir++] = '\r';
             datos[escribir++] = '\n';
@@ -146,13 +137,12 @@ std::string GuardarCifrado(std::string_view plano) {
     std::string salida;
     salida.reserve(plano.size() + plano.size() / 16 + 64);
     std::size_t inicio = 0;
-    Bloque bloque;
     while (inicio < plano.size()) {
         auto fin = plano.find("\r\n", inicio);
         std::string_view linea = plano.substr(inicio, fin == std::string_view::npos ? fin : fin - inicio);
         const std::size_t base = salida.size();
         salida.append(linea);
-        TransformarLinea<CifrarBloque>(linea.data(), linea.data() + linea.size(), salida.data() + base, bloque);
+        TransformarLinea<CifrarVector>(linea.data(), linea.data() + linea.size(), salida.data() + base);
         if (std::memchr(linea.data(), '\xFF', linea.size()) != nullptr ||
             TieneCRLF(std::string_view(salida).substr(base))) {
             throw ErrorZenta(error::kArgumentoNoValido,

@@ -10,20 +10,24 @@ namespace zenta {
 
 namespace {
 
+// Lines end at CR LF; text after the last line feed is one line more. One
+// comparison of neighbouring bytes, which the compiler turns into vector
+// code: this pass over the whole text comes before every read.
 std::size_t ContarLineas(const std::string& texto) {
-    std::size_t n = 0;
-    const char* p = texto.data();
-    const char* fin = p + texto.size();
-    while (p < fin) {
-        const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(fin - p));
-        if (!lf)
-            return n + 1;
-        const char* q = static_cast<const char*>(lf);
-        if (q > texto.data() && q[-1] == '\r')
-            ++n;
-        p = q + 1;
+    const auto* p = reinterpret_cast<const unsigned char*>(texto.data());
+    const std::size_t n = texto.size();
+    std::size_t lineas = 0;
+    // Counted in bytes over stretches short enough not to overflow one.
+    for (std::size_t inicio = 1; inicio < n; inicio += 255) {
+        const std::size_t fin = std::min(n, inicio + 255);
+        unsigned char tramo = 0;
+        for (std::size_t i = inicio; i < fin; ++i)
+            tramo += static_cast<unsigned char>((p[i - 1] == '\r') & (p[i] == '\n'));
+        lineas += tramo;
     }
-    return n;
+    if (n > 0 && p[n - 1] != '\n')
+        ++lineas;
+    return lineas;
 }
 
 } // namespace
@@ -83,6 +87,16 @@ bool LectorClaves::PuedeExistir(std::string_view clave) {
 LectorClaves::Lectura LectorClaves::Buscar(std::string_view clave) {
     if (AlFinal())
         return {Estado::Fin, {}};
+    // The usual case, keys read in the order they were written: the next
+    // line begins with the key and its " =" (no key holds an equals sign).
+    std::size_t trasLinea = 0;
+    const auto proxima = LineaEn(posicion_, trasLinea);
+    if (proxima.size() > clave.size() + 1 && proxima[clave.size() + 1] == '=' && proxima[clave.size()] != '=' &&
+        proxima.substr(0, clave.size()) == clave && clave.find('=') == std::string_view::npos) {
+        posicion_ = trasLinea;
+        ++lineaActual_;
+        return {Estado::Valor, ValorDeLinea(proxima)};
+    }
     if (!PuedeExistir(clave))
         return {Estado::NoEncontrada, {}};
     const std::size_t inicio = posicion_;

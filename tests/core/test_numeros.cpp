@@ -42,12 +42,15 @@ TEST(Numeros, DesescalarMillonDevuelveElMismoDouble) {
     EXPECT_EQ(DesescalarMillon("1234567.89"), 1.23456789);
     EXPECT_EQ(DesescalarMillon("-1000000"), -1.0);
     EXPECT_EQ(DesescalarMillon("0"), 0.0);
+    EXPECT_EQ(DesescalarMillon("-0"), 0.0);
+    EXPECT_EQ(DesescalarMillon("0002500000"), 2.5);
+    EXPECT_EQ(DesescalarMillon("9007199254740993"), 9007199254.740993); // past 2^53: by the digits
     for (double v : {0.1, 2.5, 1e-7, 123456.654321, -0.333333333333333, 98765.4321e10})
         EXPECT_EQ(DesescalarMillon(EscalarMillon(v, Redondeo::Ninguno, ',')), v);
 }
 
 TEST(Numeros, UnTextoQueNoEsNumeroFallaConError13) {
-    for (const char* texto : {"abc", "", "1,2,3", "12abc", "--1", "1e"}) {
+    for (const char* texto : {"abc", "", "1,2,3", "12abc", "--1", "1e", "-", "+-1", "1-"}) {
         try {
             DesescalarMillon(texto);
             ADD_FAILURE() << texto;

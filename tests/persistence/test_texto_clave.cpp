@@ -43,6 +43,25 @@ TEST(TextoClave, LaVueltaSeDetieneEnLaClaveInicial) {
     EXPECT_EQ(lector.Buscar("KS").valor, "4");
 }
 
+TEST(TextoClave, LaLineaSiguienteSeReconoceComoCualquierOtra) {
+    // The character before the first equals sign is never part of the key,
+    // blank or not; a key holding an equals sign is never found.
+    struct Caso {
+        const char* linea;
+        const char* clave;
+        bool encontrada;
+    } casos[] = {
+        {"K = 1", "K", true},  {"KX= 1", "K", true},   {"K= 1", "K", false},   {"K  = 1", "K ", true},
+        {"K  = 1", "K", false}, {"K = 1", "K =", false}, {"K=X = 1", "K=X", false}, {"K =", "K", true},
+    };
+    for (const auto& c : casos) {
+        LectorClaves lector(std::string("A = 0\r\n") + c.linea + "\r\nB = 2\r\n");
+        lector.Buscar("A");
+        EXPECT_EQ(lector.Buscar(c.clave).estado == Estado::Valor, c.encontrada) << c.linea << " / " << c.clave;
+        EXPECT_EQ(lector.Buscar("B").valor, "2") << c.linea;
+    }
+}
+
 TEST(TextoClave, AlFinalDelTextoDaUnaVarianteVacia) {
     LectorClaves lector("K1 = uno\r\n");
     EXPECT_EQ(lector.Buscar("K1").valor, "uno");
