@@ -6,7 +6,7 @@
 #include "exchange/CamposCsv.hpp"
 #include "exchange/DisposicionCsv.hpp"
 
-#include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 namespace zenta {
@@ -44,6 +44,17 @@ public:
             throw SubcriteriosDistintos{};
         if (!Alternativas(cabecera))
             return false;
+        // The rows are checked before any alternative is made, so that a header
+        // naming thousands of alternatives over a short file costs nothing; the
+        // second walk over the same rows fills the values.
+        const std::size_t primeraFila = siguiente_;
+        RecorrerIndicadores(copia_.modelo,
+                            [&](const PosicionIndicador& p, NodoRequerimiento& ind) { Bloque(p, ind); });
+        copia_.alternativas.clear();
+        for (auto& nombre : nombres_)
+            copia_.alternativas.push_back(CrearAlternativa(copia_.modelo, std::move(nombre)));
+        siguiente_ = primeraFila;
+        escribir_ = true;
         RecorrerIndicadores(copia_.modelo,
                             [&](const PosicionIndicador& p, NodoRequerimiento& ind) { Bloque(p, ind); });
         copia_.modelo.tieneSubcriterios = cinco;
@@ -69,7 +80,8 @@ private:
     bool Alternativas(const std::vector<std::string>& cabecera) {
         // Empty fields name no alternative: a spreadsheet pads its rows with
         // them, and a template without alternatives ends its header in one.
-        std::vector<std::string> nombres;
+        std::unordered_set<std::string> vistos;
+        nombres_.clear();
         columnas_.clear();
         ultimoCampo_ = d_;
         if (cabecera.size() > d_ + kMaximoCamposCabecera)
@@ -78,20 +90,17 @@ private:
             const std::string& nombre = cabecera[n - 1];
             if (nombre.empty())
                 continue;
-            if (nombres.size() >= kMaximoAlternativas)
+            if (nombres_.size() >= kMaximoAlternativas)
                 throw ErrorZenta(error::kDesbordamiento, "línea " + std::to_string(siguiente_));
-            if (std::find(nombres.begin(), nombres.end(), nombre) != nombres.end()) {
+            if (!vistos.insert(nombre).second) {
                 interlocutor_.Mostrar({"ZENTA: error", "Existen dos alternativas con el mismo nombre.",
                                        Icono::Critico, Botones::Aceptar});
                 return false;
             }
-            columnas_.push_back({n, nombres.size()});
+            columnas_.push_back({n, nombres_.size()});
             ultimoCampo_ = n;
-            nombres.push_back(nombre);
+            nombres_.push_back(nombre);
         }
-        copia_.alternativas.clear();
-        for (auto& nombre : nombres)
-            copia_.alternativas.push_back(CrearAlternativa(copia_.modelo, std::move(nombre)));
         return true;
     }
 
@@ -128,6 +137,8 @@ private:
                      bool booleana) {
         for (const auto& columna : columnas_) {
             const std::string& campo = Campo(fila, columna.campo);
+            if (!escribir_)
+                continue;
             ValoresIndicador* valores = Valores(copia_.alternativas[columna.alternativa], p);
             // A marker that does not fit the model's function may point past its slots.
             if (valores == nullptr || int(ranura) >= valores->numValores())
@@ -147,7 +158,9 @@ private:
     char decimal_;
     Interlocutor& interlocutor_;
     std::size_t d_ = 4;
+    std::vector<std::string> nombres_;
     std::vector<Columna> columnas_;
+    bool escribir_ = false;       // second walk: the rows are known to be whole
     std::size_t ultimoCampo_ = 4; // the last field any row is read up to
 };
 

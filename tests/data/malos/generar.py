@@ -125,6 +125,8 @@ archivos = {
     "valores-comillas-sin-cerrar.csv": plantilla.replace(b"\r\n", b"\"\r\n"),
     "valores-linea-enorme.csv": linea_csv(plantilla, 5, b";" * 1_000_000),
     "valores-nulos.csv": plantilla.replace(b";", b";\x00"),
+    "valores-cabecera-enorme.csv": linea_csv(plantilla, 3, plantilla.split(b"\r\n")[3] + b"".join(
+        b";y%d" % n for n in range(30000))),
 }
 
 for nombre, bytes_ in archivos.items():
