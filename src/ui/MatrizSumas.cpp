@@ -3,6 +3,7 @@
 #include "core/Numeros.hpp"
 #include "ui/CeldaValor.hpp"
 #include "ui/Rotulos.hpp"
+#include "ui/Totales.hpp"
 
 namespace zenta {
 
@@ -47,27 +48,11 @@ MatrizSumas::Tipo MatrizSumas::TipoCelda(int etapa, int componente) const {
 }
 
 std::optional<double> MatrizSumas::SumaFila(int etapa) const {
-    if (componentes_ < 2)
-        return std::nullopt;
-    double suma = 0.0;
-    for (int c = 0; c < componentes_ - 1; ++c) {
-        if (valor(etapa, c).esVacio())
-            return std::nullopt;
-        suma += valor(etapa, c).numero();
-    }
-    return suma;
+    return SumaCompleta(componentes_ - 1, [&](int c) -> const ValorEntrada& { return valor(etapa, c); });
 }
 
 std::optional<double> MatrizSumas::SumaColumna(int componente) const {
-    if (etapas_ < 2)
-        return std::nullopt;
-    double suma = 0.0;
-    for (int e = 0; e < etapas_ - 1; ++e) {
-        if (valor(e, componente).esVacio())
-            return std::nullopt;
-        suma += valor(e, componente).numero();
-    }
-    return suma;
+    return SumaCompleta(etapas_ - 1, [&](int e) -> const ValorEntrada& { return valor(e, componente); });
 }
 
 void MatrizSumas::Poner(int etapa, int componente, std::optional<double> numero) {

@@ -5,19 +5,6 @@
 namespace zenta {
 namespace {
 
-// Sum of `partes` cells read by `celda`, or nothing when one is empty.
-template <typename Celda>
-std::optional<double> SumaCompleta(int partes, Celda&& celda) {
-    double suma = 0.0;
-    for (int k = 0; k < partes; ++k) {
-        const ValorEntrada& v = celda(k);
-        if (v.esVacio())
-            return std::nullopt;
-        suma += v.numero();
-    }
-    return suma;
-}
-
 bool Cuadra(const std::optional<double>& suma, const ValorEntrada& total) {
     return !suma || total.esVacio() || *suma == total.numero();
 }

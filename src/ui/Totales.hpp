@@ -4,7 +4,25 @@
 // slot 0 is the one ordinary indicators use.
 #include "core/Proyecto.hpp"
 
+#include <optional>
+
 namespace zenta {
+
+// Sum of the `partes` values `celda(k)` gives, or nothing when one is empty
+// or there is nothing to add up.
+template <typename Celda>
+std::optional<double> SumaCompleta(int partes, Celda&& celda) {
+    if (partes < 1)
+        return std::nullopt;
+    double suma = 0.0;
+    for (int k = 0; k < partes; ++k) {
+        const ValorEntrada& v = celda(k);
+        if (v.esVacio())
+            return std::nullopt;
+        suma += v.numero();
+    }
+    return suma;
+}
 
 // Every stage sum that is complete equals its stage total, and every
 // component sum that is complete equals its component total. Exact double

@@ -5,7 +5,9 @@
 #include "ui/Sesion.hpp"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableView>
 
 namespace zenta {
 
@@ -30,6 +32,20 @@ ValoresIndicador* VentanaEntrada::valores() {
 const FuncionValor* VentanaEntrada::funcion() const {
     const NodoRequerimiento* nodo = Indicador(sesion_.proyecto().modelo, origen_.posicion);
     return nodo ? &nodo->funcion : nullptr;
+}
+
+QTableView* VentanaEntrada::Rejilla(const QString& nombre, QAbstractItemModel* modelo, int columnaTexto) {
+    auto* rejilla = new QTableView(this);
+    rejilla->setObjectName(nombre);
+    rejilla->setModel(modelo);
+    rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rejilla->setSelectionMode(QAbstractItemView::SingleSelection);
+    rejilla->verticalHeader()->hide();
+    rejilla->setWordWrap(false);
+    rejilla->horizontalHeader()->setFixedHeight(40);
+    rejilla->horizontalHeader()->setSectionResizeMode(columnaTexto, QHeaderView::Stretch);
+    rejilla->setStyleSheet(QStringLiteral("QTableView::item:selected { color: black; background: #dce6fa; }"));
+    return rejilla;
 }
 
 QBoxLayout* VentanaEntrada::Botones() {

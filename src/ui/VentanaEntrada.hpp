@@ -7,7 +7,9 @@
 
 #include <QWidget>
 
+class QAbstractItemModel;
 class QBoxLayout;
+class QTableView;
 
 namespace zenta {
 
@@ -31,6 +33,10 @@ protected:
     ValoresIndicador* valores();
     const FuncionValor* funcion() const;
     Sesion& sesion() { return sesion_; }
+
+    // A grid over `modelo` with a fixed header, no row numbers, the
+    // description column (`columnaTexto`) taking the room the others leave.
+    QTableView* Rejilla(const QString& nombre, QAbstractItemModel* modelo, int columnaTexto);
 
     // "Aceptar" and "Cancelar" at the right; Aceptar runs Guardar() and closes.
     QBoxLayout* Botones();

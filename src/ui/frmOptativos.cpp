@@ -28,22 +28,13 @@ frmOptativos::frmOptativos(Sesion& sesion, OrigenCelda origen, bool& confirmarVa
             textos << TextoValor(v->valor(origen.componente, origen.etapa, j), sesion.decimal());
     modelo_ = new ModeloOptativos(f ? *f : sinFuncion, textos, this);
 
-    grdOptativos_ = new QTableView(this);
-    grdOptativos_->setObjectName(QStringLiteral("grdOptativos"));
-    grdOptativos_->setModel(modelo_);
-    grdOptativos_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdOptativos_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdOptativos_->verticalHeader()->hide();
-    grdOptativos_->setWordWrap(false);
-    grdOptativos_->horizontalHeader()->setFixedHeight(40);
-    grdOptativos_->horizontalHeader()->setSectionResizeMode(ModeloOptativos::Enunciado, QHeaderView::Stretch);
+    grdOptativos_ = Rejilla(QStringLiteral("grdOptativos"), modelo_, ModeloOptativos::Enunciado);
     grdOptativos_->setColumnWidth(ModeloOptativos::Sel, 40);
     grdOptativos_->setColumnWidth(ModeloOptativos::Valor, 67);
     grdOptativos_->setColumnWidth(ModeloOptativos::Unidades, 93);
     QFont simbolos = grdOptativos_->font();
     simbolos.setPointSizeF(simbolos.pointSizeF() * 1.2);
     grdOptativos_->setFont(simbolos);
-    grdOptativos_->setStyleSheet(QStringLiteral("QTableView::item:selected { color: black; background: #dce6fa; }"));
 
     txtValor_ = new EditorValor(grdOptativos_->viewport());
     EdicionRejilla::Opciones opciones;

@@ -11,29 +11,6 @@
 #include <QVBoxLayout>
 
 namespace zenta {
-namespace {
-
-QTableView* Rejilla(const QString& nombre, ModeloPuntuacion* modelo, int anchoUltimas, QWidget* padre) {
-    auto* rejilla = new QTableView(padre);
-    rejilla->setObjectName(nombre);
-    rejilla->setModel(modelo);
-    rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    rejilla->setSelectionMode(QAbstractItemView::SingleSelection);
-    rejilla->verticalHeader()->hide();
-    rejilla->setWordWrap(false);
-    rejilla->horizontalHeader()->setFixedHeight(40);
-    rejilla->horizontalHeader()->setSectionResizeMode(ModeloPuntuacion::Enunciado, QHeaderView::Stretch);
-    rejilla->setColumnWidth(ModeloPuntuacion::Id, 34);
-    for (int c = ModeloPuntuacion::Enunciado + 1; c < modelo->columnCount(); ++c)
-        rejilla->setColumnWidth(c, anchoUltimas);
-    rejilla->setStyleSheet(QStringLiteral("QTableView::item:selected { color: black; background: #dce6fa; }"));
-    // A grid without elements keeps its placeholder row and stays disabled.
-    rejilla->setEnabled(modelo->elementos() > 0);
-    return rejilla;
-}
-
-} // namespace
-
 frmPuntuacion::frmPuntuacion(Sesion& sesion, OrigenCelda origen, QWidget* padre)
     : VentanaEntrada(sesion, origen, QStringLiteral("frmPuntuacion"), QStringLiteral("Valores de puntuación"),
                      padre) {
@@ -43,8 +20,16 @@ frmPuntuacion::frmPuntuacion(Sesion& sesion, OrigenCelda origen, QWidget* padre)
                                       sesion.decimal(), this);
     numericos_ = new ModeloPuntuacion(f, TipoElemento::Numerica, valores(), origen.componente, origen.etapa,
                                       sesion.decimal(), this);
-    grdBooleanos_ = Rejilla(QStringLiteral("grdBooleanos"), booleanos_, 34, this);
-    grdNumericos_ = Rejilla(QStringLiteral("grdNumericos"), numericos_, 133, this);
+    grdBooleanos_ = Rejilla(QStringLiteral("grdBooleanos"), booleanos_, ModeloPuntuacion::Enunciado);
+    grdNumericos_ = Rejilla(QStringLiteral("grdNumericos"), numericos_, ModeloPuntuacion::Enunciado);
+    for (QTableView* rejilla : {grdBooleanos_, grdNumericos_}) {
+        auto* modelo = static_cast<ModeloPuntuacion*>(rejilla->model());
+        rejilla->setColumnWidth(ModeloPuntuacion::Id, 34);
+        for (int c = ModeloPuntuacion::Enunciado + 1; c < modelo->columnCount(); ++c)
+            rejilla->setColumnWidth(c, rejilla == grdBooleanos_ ? 34 : 133);
+        // A grid without elements keeps its placeholder row and stays disabled.
+        rejilla->setEnabled(modelo->elementos() > 0);
+    }
     connect(grdBooleanos_, &QTableView::clicked, this, &frmPuntuacion::Responder);
     grdBooleanos_->installEventFilter(this);
 
