@@ -2,6 +2,8 @@
 // same library code as the compilation window.
 #include "cli/Verbos.hpp"
 
+#include "cli/Regional.hpp"
+
 #include "cli/InterlocutorConsola.hpp"
 #include "cli/Opciones.hpp"
 #include "cli/TablaResultados.hpp"
@@ -15,7 +17,6 @@ namespace zenta {
 namespace {
 
 // The user's decimal character for messages and the results table.
-constexpr char kDecimal = ',';
 
 std::optional<Proyecto> Leer(const std::string& verbo, const std::string& ruta, Interlocutor& interlocutor,
                              std::ostream& err) {
@@ -72,15 +73,15 @@ int VerboCompile(const Argumentos& args, std::ostream& out, std::ostream& err) {
              Icono::Informacion});
         return kSalidaRechazo;
     }
-    ContextoEvaluacion contexto{interlocutor, kDecimal};
+    ContextoEvaluacion contexto{interlocutor, DecimalRegional()};
     Resultado evaluacion = EvaluarProyecto(*proyecto, contexto);
-    EscribirTablaResultados(out, *proyecto, kDecimal);
+    EscribirTablaResultados(out, *proyecto, DecimalRegional());
     if (evaluacion.esError()) {
         interlocutor.Mostrar({"ZENTA USUARIO: compilación incorrecta",
                               "No se ha podido crear el archivo compilado.", Icono::Critico});
         return kSalidaErrorEvaluacion;
     }
-    if (!GuardarProyectoCompilado(*salida, *proyecto, kDecimal, interlocutor))
+    if (!GuardarProyectoCompilado(*salida, *proyecto, DecimalRegional(), interlocutor))
         return kSalidaUso;
     interlocutor.Mostrar({"ZENTA USUARIO: compilación correcta",
                           "Se ha creado el archivo compilado:\n" + *salida +

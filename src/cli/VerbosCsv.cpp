@@ -4,6 +4,7 @@
 
 #include "cli/InterlocutorConsola.hpp"
 #include "cli/Opciones.hpp"
+#include "cli/Regional.hpp"
 #include "core/Archivos.hpp"
 #include "core/Errores.hpp"
 #include "exchange/ExportarPlantillaCSV.hpp"
@@ -18,11 +19,11 @@ namespace {
 
 // What both verbs need: their options, the output path (-o, required) and
 // the decimal character of the values in the file, the user's regional one
-// (a comma) unless --decimal says otherwise.
+// unless --decimal says otherwise.
 struct Pedido {
     Opciones opciones;
     std::string salida;
-    char decimal = ',';
+    char decimal = '.';
 };
 
 std::optional<Pedido> Analizar(const Argumentos& args, std::size_t posicionales,
@@ -31,7 +32,7 @@ std::optional<Pedido> Analizar(const Argumentos& args, std::size_t posicionales,
     auto opciones = AnalizarOpciones(args, posicionales, {"-o", "--decimal"}, banderas, err, uso);
     if (!opciones)
         return std::nullopt;
-    Pedido pedido{*opciones, opciones->Valor("-o").value_or(""), ','};
+    Pedido pedido{*opciones, opciones->Valor("-o").value_or(""), DecimalRegional()};
     if (pedido.salida.empty()) {
         err << "usage: " << uso << '\n';
         return std::nullopt;
