@@ -11,11 +11,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QLockFile>
 #include <QScreen>
 #include <QThread>
 #include <QTime>
+#include <QTranslator>
 
 namespace zenta {
 namespace {
@@ -81,6 +83,11 @@ void MostrarVentanasDeInicio(Sesion& sesion, frmPrincipal& principal, int segund
 int EjecutarPrograma(const QStringList& argumentos) {
     if (TerminarPorArgumentos(argumentos))
         return 0;
+    // The standard buttons of message boxes and file dialogs speak Spanish
+    // ("Sí", "No", "Cancelar") like every text of the program.
+    QTranslator botones;
+    if (botones.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&botones);
     InterlocutorQt interlocutor;
     QLockFile cerrojo(QDir::temp().filePath(QStringLiteral("zenta-usuario-%1.lock")
                                                 .arg(qEnvironmentVariable("USER", QStringLiteral("usuario")))));
