@@ -6,6 +6,7 @@
 #include "core/Archivos.hpp"
 #include "core/Errores.hpp"
 #include "core/Numeros.hpp"
+#include "evaluation/ComprobacionValores.hpp"
 #include "persistence/ArchivoModelo.hpp"
 #include "persistence/ArchivoProyecto.hpp"
 #include "persistence/Cifrado.hpp"
@@ -68,22 +69,6 @@ void Modelo_(std::ostream& out, const Modelo& m) {
         out << "  " << etapa.nombre << '\n';
 }
 
-int CeldasVacias(const Alternativa& alt) {
-    int vacias = 0;
-    auto contar = [&](const std::vector<ValoresIndicador>& indicadores) {
-        for (const auto& valores : indicadores)
-            for (const auto& celda : valores.celdas())
-                vacias += celda.esVacio() ? 1 : 0;
-    };
-    for (const auto& req : alt.requerimientos)
-        for (const auto& cri : req.criterios) {
-            contar(cri.indicadores);
-            for (const auto& sub : cri.subcriterios)
-                contar(sub.indicadores);
-        }
-    return vacias;
-}
-
 } // namespace
 
 int VerboInfo(const Argumentos& args, std::ostream& out, std::ostream& err) {
@@ -107,7 +92,8 @@ int VerboInfo(const Argumentos& args, std::ostream& out, std::ostream& err) {
         out << "\nAlternativas: " << proyecto->alternativas.size() << '\n';
         for (std::size_t a = 0; a < proyecto->alternativas.size(); ++a) {
             const auto& alt = proyecto->alternativas[a];
-            out << "  " << a + 1 << ". " << alt.nombre << ": " << CeldasVacias(alt) << " celdas vacías\n";
+            out << "  " << a + 1 << ". " << alt.nombre << ": " << ContarValoresVacios(proyecto->modelo, alt)
+                << " valores vacíos\n";
         }
         return kSalidaBien;
     } catch (const ErrorZenta& e) {

@@ -51,6 +51,7 @@ TEST_F(VerbosArchivo, InfoMuestraElArbolYLasAlternativas) {
     auto proyecto = Ejecutar({"info", Ejemplo("proyecto-edificio.txt")});
     EXPECT_EQ(proyecto.codigo, 0) << proyecto.err;
     EXPECT_NE(proyecto.out.find("Alternativas: 3"), std::string::npos);
+    EXPECT_NE(proyecto.out.find("1. Hormigón armado: 0 valores vacíos"), std::string::npos);
 }
 
 TEST_F(VerbosArchivo, ErroresDeUsoYEntradasIlegiblesSalenCon2) {
