@@ -1,4 +1,5 @@
 #include "cli/Verbos.hpp"
+#include "EjecucionZenta.hpp"
 #include "core/Archivos.hpp"
 #include "core/Texto.hpp"
 #include "persistence/ArchivoProyecto.hpp"
@@ -14,16 +15,8 @@
 namespace zenta {
 namespace {
 
-struct Salida {
-    int codigo;
-    std::string out, err;
-};
-
-Salida Zenta(const Argumentos& args) {
-    std::ostringstream out, err;
-    int codigo = EjecutarZenta(args, out, err);
-    return {codigo, out.str(), err.str()};
-}
+using prueba::Salida;
+using prueba::Ejecutar;
 
 class VerbosCsv : public ::testing::Test {
 protected:
@@ -49,14 +42,14 @@ const std::string kEjemplo = std::string(ZENTA_EXAMPLES) + "/proyecto-edificio.t
 
 TEST_F(VerbosCsv, EjemploExportadoEImportadoSinCambiosActualizaTodoYNoCambiaNada) {
     for (const char* decimal : {",", "."}) {
-        auto exportado = Zenta({"export-csv", kEjemplo, "-o", Ruta("valores.csv"), "--decimal", decimal});
+        auto exportado = Ejecutar({"export-csv", kEjemplo, "-o", Ruta("valores.csv"), "--decimal", decimal});
         ASSERT_EQ(exportado.codigo, 0) << exportado.err;
         for (bool sobrescribir : {false, true}) {
             Argumentos args = {"import-csv", kEjemplo, Ruta("valores.csv"), "-o", Ruta("salida.zet"),
                                "--decimal",  decimal};
             if (sobrescribir)
                 args.push_back("--overwrite");
-            auto importado = Zenta(args);
+            auto importado = Ejecutar(args);
             ASSERT_EQ(importado.codigo, 0) << importado.err;
             EXPECT_EQ(importado.err, "");
             const Proyecto antes = Leer(kEjemplo);
@@ -92,8 +85,8 @@ TEST_F(VerbosCsv, ProyectoGeneradoIdaYVueltaPorLaLineaDeOrdenes) {
         Proyecto proyecto = prueba::ProyectoPrueba({sub, true, true}, {"Norte", "Sur; este"});
         prueba::RellenarValores(proyecto, 0.25);
         const std::string ruta = Guardar(proyecto, "generado.zet");
-        ASSERT_EQ(Zenta({"export-csv", ruta, "-o", Ruta("g.csv")}).codigo, 0);
-        auto importado = Zenta({"import-csv", ruta, Ruta("g.csv"), "-o", Ruta("g2.zet"), "--overwrite"});
+        ASSERT_EQ(Ejecutar({"export-csv", ruta, "-o", Ruta("g.csv")}).codigo, 0);
+        auto importado = Ejecutar({"import-csv", ruta, Ruta("g.csv"), "-o", Ruta("g2.zet"), "--overwrite"});
         ASSERT_EQ(importado.codigo, 0) << importado.err;
         EXPECT_EQ(importado.out.find("IMPORTANTE"), std::string::npos);
         EXPECT_EQ(Leer(Ruta("g2.zet")).alternativas, Leer(ruta).alternativas);
@@ -109,18 +102,18 @@ TEST_F(VerbosCsv, MantenerOSobrescribir) {
                           Utf8ACp1252("x\r\nx\r\n\r\nRequerimientos;Criterios;Indicadores;unidades;A;B\r\n"
                                       "Calidad;Diseño;Superficie;m2;7;8\r\n"));
     // The file ends after the first row: refused, nothing written.
-    auto corto = Zenta({"import-csv", ruta, Ruta("v.csv"), "-o", Ruta("o.zet")});
+    auto corto = Ejecutar({"import-csv", ruta, Ruta("v.csv"), "-o", Ruta("o.zet")});
     EXPECT_EQ(corto.codigo, 1);
     EXPECT_NE(corto.err.find("Error 62 al leer el fichero de valores."), std::string::npos) << corto.err;
     EXPECT_FALSE(std::filesystem::exists(Ruta("o.zet")));
 
-    ASSERT_EQ(Zenta({"export-csv", ruta, "-o", Ruta("v.csv")}).codigo, 0);
+    ASSERT_EQ(Ejecutar({"export-csv", ruta, "-o", Ruta("v.csv")}).codigo, 0);
     std::string texto = Cp1252AUtf8(LeerArchivoCompleto(Ruta("v.csv")));
     texto.replace(texto.find("Superficie;m2;5"), 15, "Superficie;m2;7");
     GuardarArchivoAtomico(Ruta("v.csv"), Utf8ACp1252(texto));
-    ASSERT_EQ(Zenta({"import-csv", ruta, Ruta("v.csv"), "-o", Ruta("o.zet")}).codigo, 0);
+    ASSERT_EQ(Ejecutar({"import-csv", ruta, Ruta("v.csv"), "-o", Ruta("o.zet")}).codigo, 0);
     EXPECT_EQ(Valores(Leer(Ruta("o.zet")).alternativas[0], superficie)->total(0).numero(), 5);
-    ASSERT_EQ(Zenta({"import-csv", ruta, Ruta("v.csv"), "-o", Ruta("o.zet"), "--overwrite"}).codigo, 0);
+    ASSERT_EQ(Ejecutar({"import-csv", ruta, Ruta("v.csv"), "-o", Ruta("o.zet"), "--overwrite"}).codigo, 0);
     EXPECT_EQ(Valores(Leer(Ruta("o.zet")).alternativas[0], superficie)->total(0).numero(), 7);
 }
 
@@ -128,7 +121,7 @@ TEST_F(VerbosCsv, ImportacionRechazadaSaleConUnoYNoEscribe) {
     const std::string ruta = Guardar(prueba::ProyectoPrueba({}, {"A"}), "p.zet");
     GuardarArchivoAtomico(Ruta("v.csv"),
                           "x\r\nx\r\n\r\nRequerimientos;Criterios;Indicadores;unidades;A;A\r\n");
-    auto salida = Zenta({"import-csv", ruta, Ruta("v.csv"), "-o", Ruta("o.zet")});
+    auto salida = Ejecutar({"import-csv", ruta, Ruta("v.csv"), "-o", Ruta("o.zet")});
     EXPECT_EQ(salida.codigo, 1);
     EXPECT_EQ(salida.out, "");
     EXPECT_EQ(salida.err, "ZENTA: error: Existen dos alternativas con el mismo nombre.\n");
@@ -137,7 +130,7 @@ TEST_F(VerbosCsv, ImportacionRechazadaSaleConUnoYNoEscribe) {
 
 TEST_F(VerbosCsv, ErroresDeUsoYEntradasIlegiblesSalenConDos) {
     const std::string ruta = Guardar(prueba::ProyectoPrueba({}, {"A"}), "p.zet");
-    ASSERT_EQ(Zenta({"export-csv", ruta, "-o", Ruta("v.csv")}).codigo, 0);
+    ASSERT_EQ(Ejecutar({"export-csv", ruta, "-o", Ruta("v.csv")}).codigo, 0);
     const Argumentos casos[] = {
         {"export-csv", ruta},
         {"export-csv", ruta, "-o", Ruta("x.csv"), "--decimal", ";"},
@@ -150,7 +143,7 @@ TEST_F(VerbosCsv, ErroresDeUsoYEntradasIlegiblesSalenConDos) {
         {"import-csv", ruta, Ruta("v.csv"), "-o", Ruta("o.zet"), "--sobrescribir"},
     };
     for (const auto& args : casos) {
-        auto salida = Zenta(args);
+        auto salida = Ejecutar(args);
         EXPECT_EQ(salida.codigo, 2) << args.size() << " " << args.back();
         EXPECT_NE(salida.err, "") << args.back();
         EXPECT_FALSE(std::filesystem::exists(Ruta("o.zet")));

@@ -1,4 +1,5 @@
 #include "cli/Verbos.hpp"
+#include "EjecucionZenta.hpp"
 #include "core/Archivos.hpp"
 #include "persistence/Cifrado.hpp"
 
@@ -14,16 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Salida {
-    int codigo;
-    std::string out, err;
-};
-
-Salida Ejecutar(const Argumentos& args) {
-    std::ostringstream out, err;
-    int codigo = EjecutarZenta(args, out, err);
-    return {codigo, out.str(), err.str()};
-}
+using prueba::Salida;
+using prueba::Ejecutar;
 
 class VerbosArchivo : public prueba::CarpetaPrueba {
 protected:

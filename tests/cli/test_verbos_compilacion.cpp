@@ -1,6 +1,7 @@
 // zenta check and zenta compile on the bundled example project and on
 // variants of it that miss values or overflow their weights.
 #include "cli/Verbos.hpp"
+#include "EjecucionZenta.hpp"
 #include "core/Archivos.hpp"
 #include "persistence/ArchivoProyecto.hpp"
 #include "persistence/Cifrado.hpp"
@@ -17,16 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Salida {
-    int codigo;
-    std::string out, err;
-};
-
-Salida Ejecutar(const Argumentos& args) {
-    std::ostringstream out, err;
-    int codigo = EjecutarZenta(args, out, err);
-    return {codigo, out.str(), err.str()};
-}
+using prueba::Salida;
+using prueba::Ejecutar;
 
 const std::string kEjemplo = std::string(ZENTA_EXAMPLES) + "/proyecto-edificio.txt";
 
