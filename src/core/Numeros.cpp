@@ -188,17 +188,23 @@ std::optional<double> LeerNumeroArchivo(std::string_view texto) {
     return valor;
 }
 
-std::string EscalarMillon(double valor, Redondeo redondeo, char decimal) {
-    if (!std::isfinite(valor))
-        throw ErrorZenta(error::kDesbordamiento);
+std::optional<long long> MillonesExactos(double valor) {
     // Most values are whole millionths: below 1e15 no two multiples of a
     // millionth round to the same double, so the integer is the digit shift.
     // The product itself may miss the integer by its own rounding (2.01 x 1e6
     // gives 2009999.9999999998), so the nearest integer is tried: it stands
-    // when it reads back.
+    // when it reads back. Infinities and NaN fail the size test.
     const double escalado = std::nearbyint(valor * 1e6);
     if (std::fabs(escalado) < 1e15 && escalado / 1e6 == valor)
-        return std::to_string(static_cast<long long>(escalado));
+        return static_cast<long long>(escalado);
+    return std::nullopt;
+}
+
+std::string EscalarMillon(double valor, Redondeo redondeo, char decimal) {
+    if (!std::isfinite(valor))
+        throw ErrorZenta(error::kDesbordamiento);
+    if (auto entero = MillonesExactos(valor))
+        return std::to_string(*entero);
     Decimal d = DeDouble(valor);
     if (d.digitos != "0")
         d.exponente += 6;

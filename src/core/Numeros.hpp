@@ -30,6 +30,10 @@ std::optional<double> LeerNumeroRegional(std::string_view texto, char decimal);
 // Numbers of model and project files accept "," and "." alike.
 std::optional<double> LeerNumeroArchivo(std::string_view texto);
 
+// valor x 1,000,000 when it is a whole number that EscalarMillon writes as
+// plain digits whatever the rounding; empty otherwise.
+std::optional<long long> MillonesExactos(double valor);
+
 // valor x 1,000,000 as text, rounded as asked.
 std::string EscalarMillon(double valor, Redondeo redondeo, char decimal);
 

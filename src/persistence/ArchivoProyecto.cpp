@@ -124,7 +124,8 @@ bool GuardarProyecto(const std::string& ruta, const Proyecto& proyecto, char dec
         // held whole in memory a second time as text.
         ArchivoAtomico archivo(ruta);
         EscritorClaves escritor(decimal);
-        escritor.Desaguar([&](std::string_view plano) { archivo.Escribir(GuardarCifrado(plano)); });
+        escritor.Desaguar([&](std::string_view cifrado) { archivo.Escribir(cifrado); });
+        escritor.Cifrar();
         EscribirProyecto(escritor, proyecto);
         escritor.Vaciar();
         archivo.Confirmar();

@@ -78,6 +78,16 @@ bool TieneCRLF(std::string_view linea) {
     return false;
 }
 
+// Printable ASCII scrambles to bytes 129 to 248 (x + k stays below 255 for
+// the phrase's letters), so such a line can hold no CR LF pair once
+// scrambled, and it has no byte 255: it needs none of the checks.
+bool EsAsciiImprimible(std::string_view linea) {
+    bool imprimible = true;
+    for (const char c : linea) // no early exit: the loop becomes vector code
+        imprimible &= static_cast<unsigned char>(c - ' ') < 95;
+    return imprimible;
+}
+
 } // namespace
 
 std::string Cifrar(std::string_view linea) {
@@ -156,6 +166,22 @@ std::string GuardarCifrado(std::string_view plano) {
         inicio = fin + 2;
     }
     return salida;
+}
+
+void CifrarLineaFinal(std::string& texto, std::size_t inicio) {
+    const std::string_view linea = std::string_view(texto).substr(inicio);
+    if (!EsAsciiImprimible(linea)) {
+        // Rare (names with accents, control bytes): the full treatment,
+        // which also splits at a CR LF inside the line.
+        std::string plano(linea);
+        plano += "\r\n";
+        texto.resize(inicio);
+        texto += GuardarCifrado(plano);
+        return;
+    }
+    char* datos = texto.data() + inicio;
+    TransformarLinea<CifrarVector>(datos, datos + linea.size(), datos);
+    texto += "\r\n\r\n";
 }
 
 } // namespace zenta

@@ -26,4 +26,9 @@ std::string AbrirCifrado(std::string bytes);
 // back unchanged (a CR LF pair in its scrambled form, or a byte 255).
 std::string GuardarCifrado(std::string_view plano);
 
+// The same for the one plain line that ends texto, from inicio on and without
+// its line end: scrambles it in place and appends its line ends, so that a
+// writer can scramble as it goes instead of scanning its text again.
+void CifrarLineaFinal(std::string& texto, std::size_t inicio);
+
 } // namespace zenta

@@ -2,13 +2,22 @@
 
 #include "core/Errores.hpp"
 #include "core/Texto.hpp"
+#include "persistence/Cifrado.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 
 namespace zenta {
 
 namespace {
+
+// Decimal digits written straight into the text, with no string per number.
+void AnadirEntero(std::string& texto, long long valor) {
+    char digitos[24];
+    const auto fin = std::to_chars(digitos, digitos + sizeof digitos, valor).ptr;
+    texto.append(digitos, fin);
+}
 
 // Lines end at CR LF; text after the last line feed is one line more. One
 // comparison of neighbouring bytes, which the compiler turns into vector
@@ -188,27 +197,65 @@ void LectorClaves::ReservarCeldas(std::size_t celdas, std::string_view clave) {
         throw ErrorZenta(error::kEntradaPasaDelFinal, std::string(clave));
 }
 
+std::size_t EscritorClaves::EmpezarLinea(std::string_view prefijo, std::string_view sufijo) {
+    const std::size_t inicio = texto_.size();
+    texto_ += prefijo;
+    texto_ += sufijo;
+    texto_ += " = ";
+    return inicio;
+}
+
+void EscritorClaves::TerminarLinea(std::size_t inicio) {
+    if (cifrar_)
+        CifrarLineaFinal(texto_, inicio);
+    else
+        texto_ += "\r\n";
+    if (vaciar_ && texto_.size() >= pieza_)
+        Vaciar();
+}
+
 void EscritorClaves::Banner(std::string_view titulo) {
+    const std::size_t inicio = texto_.size();
     texto_ += "*****";
     texto_ += Utf8ACp1252(titulo);
-    texto_ += "*****\r\n";
-    LineaTerminada();
+    texto_ += "*****";
+    TerminarLinea(inicio);
 }
 
 void EscritorClaves::Texto(std::string_view clave, std::string_view valor) { Crudo(clave, Utf8ACp1252(valor)); }
 
 void EscritorClaves::Crudo(std::string_view clave, std::string_view valor) {
-    texto_ += clave;
-    texto_ += " = ";
+    const std::size_t inicio = EmpezarLinea(clave);
     texto_ += valor;
-    texto_ += "\r\n";
-    LineaTerminada();
+    TerminarLinea(inicio);
 }
 
-void EscritorClaves::Entero(std::string_view clave, long long valor) { Crudo(clave, std::to_string(valor)); }
+void EscritorClaves::Entero(std::string_view clave, long long valor) {
+    const std::size_t inicio = EmpezarLinea(clave);
+    AnadirEntero(texto_, valor);
+    TerminarLinea(inicio);
+}
 
 void EscritorClaves::Escalado(std::string_view clave, const Numero& valor, Redondeo redondeo) {
-    Crudo(clave, valor ? EscalarMillon(*valor, redondeo, decimal_) : std::string());
+    Escalado(clave, {}, valor, redondeo);
+}
+
+void EscritorClaves::Escalado(std::string_view prefijo, std::string_view sufijo, const Numero& valor,
+                              Redondeo redondeo) {
+    const std::size_t inicio = EmpezarLinea(prefijo, sufijo);
+    EscribirEscalado(valor, redondeo);
+    TerminarLinea(inicio);
+}
+
+// Whole millionths, nearly every value, go straight into the text; only the
+// others take the decimal arithmetic.
+void EscritorClaves::EscribirEscalado(const Numero& valor, Redondeo redondeo) {
+    if (!valor)
+        return;
+    if (auto entero = MillonesExactos(*valor))
+        AnadirEntero(texto_, *entero);
+    else
+        texto_ += EscalarMillon(*valor, redondeo, decimal_);
 }
 
 void EscritorClaves::Desaguar(std::function<void(std::string_view)> vaciar, std::size_t pieza) {

@@ -89,6 +89,8 @@ public:
     void Entero(std::string_view clave, long long valor);
     // valor x 1,000,000 rounded as asked; nothing after " = " when empty.
     void Escalado(std::string_view clave, const Numero& valor, Redondeo redondeo = Redondeo::HaciaAbajo);
+    // The same with the key given in two parts, as value cells build it.
+    void Escalado(std::string_view prefijo, std::string_view sufijo, const Numero& valor, Redondeo redondeo);
 
     char decimal() const { return decimal_; }
     std::string& texto() { return texto_; }
@@ -99,14 +101,19 @@ public:
     // large file is never whole in memory. Vaciar() hands over the rest.
     void Desaguar(std::function<void(std::string_view)> vaciar, std::size_t pieza = std::size_t{1} << 20);
     void Vaciar();
+    // From now on, writes each line scrambled as GuardarCifrado would, as
+    // soon as it is complete: the pieces handed over are then ready to store.
+    void Cifrar() { cifrar_ = true; }
 
 private:
-    void LineaTerminada() {
-        if (vaciar_ && texto_.size() >= pieza_)
-            Vaciar();
-    }
+    // Starts a "KEY = " line; returns where it starts.
+    std::size_t EmpezarLinea(std::string_view prefijo, std::string_view sufijo = {});
+    void EscribirEscalado(const Numero& valor, Redondeo redondeo);
+    // Ends the line that starts at inicio (scrambling it if asked).
+    void TerminarLinea(std::size_t inicio);
     std::string texto_;
     char decimal_;
+    bool cifrar_ = false;
     std::function<void(std::string_view)> vaciar_;
     std::size_t pieza_ = 0;
 };

@@ -157,22 +157,19 @@ std::string TextoValorEntrada(const ValorEntrada& valor, char decimal) {
 void EscribirValoresAlternativas(EscritorClaves& e, const Proyecto& proyecto) {
     e.Banner("ALTERNATIVAS");
     e.Entero("ALT_NUM", static_cast<long long>(proyecto.alternativas.size()));
-    std::string clave;
     SufijosCeldas sufijos;
     for (int a = 1; a <= static_cast<int>(proyecto.alternativas.size()); ++a) {
         const auto& alt = proyecto.alternativas[a - 1];
         e.Texto("ALT_A" + std::to_string(a) + "_NOM", alt.nombre);
         RecorrerEntradas(alt, [&](const PosicionIndicador& p, const ValoresIndicador& valores) {
-            clave = PrefijoIndicador(a, p);
-            const std::size_t largo = clave.size();
+            const std::string clave = PrefijoIndicador(a, p);
             e.Entero(clave + "_NUM", valores.numValores());
             const auto& finales =
                 sufijos.Para(valores.ranurasComponentes(), valores.ranurasEtapas(), valores.numValores());
             const auto& celdas = valores.celdas();
             for (std::size_t k = 0; k < celdas.size(); ++k) {
-                clave.resize(largo);
-                clave += finales[k];
-                e.Crudo(clave, TextoValorEntrada(celdas[k], e.decimal()));
+                const Numero numero = celdas[k].esVacio() ? Numero{} : Numero{celdas[k].numero()};
+                e.Escalado(clave, finales[k], numero, Redondeo::Ninguno); // as TextoValorEntrada writes it
             }
         });
     }

@@ -1,6 +1,7 @@
 // Large files are written a piece at a time: the pieces must join up into
 // exactly the file that writing it whole gives.
 #include "core/Archivos.hpp"
+#include "core/Errores.hpp"
 #include "persistence/ArchivoProyecto.hpp"
 #include "persistence/Cifrado.hpp"
 #include "persistence/TextoClave.hpp"
@@ -49,6 +50,49 @@ TEST(EscrituraPorPiezas, ElProyectoGuardadoEsElTextoCifrado) {
     const std::string ruta = carpeta / "ejemplo.zet";
     ASSERT_TRUE(GuardarProyecto(ruta, *proyecto, ',', interlocutor));
     EXPECT_EQ(LeerArchivoCompleto(ruta), GuardarCifrado(EjemploPlano()));
+}
+
+// Lines that take every path of scrambling as each line is written: plain
+// ASCII, accents, a CR LF or control bytes inside a value, numbers that are
+// not whole millionths, empty values.
+void EscribirLineasVariadas(EscritorClaves& e) {
+    e.Banner("ALTERNATIVAS");
+    e.Banner("Años");
+    e.Texto("NOM", "Edificación");
+    e.Texto("NOM", "dos\r\nlíneas");
+    e.Texto("NOM", "fin\r");
+    e.Crudo("CTL", std::string("\x01\x7f\0", 3));
+    e.Crudo("VACIO", "");
+    e.Entero("N", -42);
+    e.Escalado("E", 2.01);
+    e.Escalado("E", -0.0);
+    e.Escalado("E", 0.1234567, Redondeo::Ninguno);
+    e.Escalado("E", -3.5e-7, Redondeo::HaciaAbajo);
+    e.Escalado("E", 1e12, Redondeo::Ninguno);
+    e.Escalado("P", "_S", std::nullopt, Redondeo::Ninguno);
+    e.Escalado("P", "_S", 7.25, Redondeo::Ninguno);
+}
+
+TEST(EscrituraPorPiezas, CifrarAlEscribirDaElTextoCifradoEntero) {
+    for (char decimal : {',', '.'}) {
+        EscritorClaves plano(decimal);
+        EscribirLineasVariadas(plano);
+        EscritorClaves cifrado(decimal);
+        cifrado.Cifrar();
+        EscribirLineasVariadas(cifrado);
+        EXPECT_EQ(cifrado.texto(), GuardarCifrado(plano.texto())) << decimal;
+    }
+}
+
+TEST(EscrituraPorPiezas, CifrarAlEscribirRechazaLaLineaQueNoVolveriaIgual) {
+    EscritorClaves escritor(',');
+    escritor.Cifrar();
+    try {
+        escritor.Crudo("MALA", "\xFF");
+        FAIL() << "a byte 255 cannot be stored scrambled";
+    } catch (const ErrorZenta& e) {
+        EXPECT_NE(e.descripcion().find("MALA"), std::string::npos);
+    }
 }
 
 } // namespace
