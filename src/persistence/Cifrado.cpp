@@ -88,6 +88,20 @@ bool EsAsciiImprimible(std::string_view linea) {
     return imprimible;
 }
 
+// Scrambles a line where it lies. Written as one plain loop rather than
+// through TransformarLinea's vector copies: lines being short, the copies
+// would cost more than the scrambling.
+void CifrarEnSitio(unsigned char* linea, std::size_t largo) {
+    for (std::size_t hecho = 0; hecho < largo; hecho += kVueltas) {
+        unsigned char* v = linea + hecho;
+        const std::size_t n = std::min(largo - hecho, kVueltas);
+        for (std::size_t i = 0; i < n; ++i) {
+            const unsigned char suma = static_cast<unsigned char>(v[i] + kFrase.k[i]);
+            v[i] = static_cast<unsigned char>(suma + (suma < v[i]));
+        }
+    }
+}
+
 } // namespace
 
 std::string Cifrar(std::string_view linea) {
@@ -179,8 +193,7 @@ void CifrarLineaFinal(std::string& texto, std::size_t inicio) {
         texto += GuardarCifrado(plano);
         return;
     }
-    char* datos = texto.data() + inicio;
-    TransformarLinea<CifrarVector>(datos, datos + linea.size(), datos);
+    CifrarEnSitio(reinterpret_cast<unsigned char*>(texto.data() + inicio), linea.size());
     texto += "\r\n\r\n";
 }
 

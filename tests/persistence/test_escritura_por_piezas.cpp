@@ -53,7 +53,7 @@ TEST(EscrituraPorPiezas, ElProyectoGuardadoEsElTextoCifrado) {
 }
 
 // Lines that take every path of scrambling as each line is written: plain
-// ASCII, accents, a CR LF or control bytes inside a value, numbers that are
+// ASCII, long lines, accents, a CR LF or control bytes inside a value, numbers that are
 // not whole millionths, empty values.
 void EscribirLineasVariadas(EscritorClaves& e) {
     e.Banner("ALTERNATIVAS");
@@ -63,6 +63,7 @@ void EscribirLineasVariadas(EscritorClaves& e) {
     e.Texto("NOM", "fin\r");
     e.Crudo("CTL", std::string("\x01\x7f\0", 3));
     e.Crudo("VACIO", "");
+    e.Crudo("LARGA", std::string(4000, 'x')); // longer than the phrase's repeats
     e.Entero("N", -42);
     e.Escalado("E", 2.01);
     e.Escalado("E", -0.0);
