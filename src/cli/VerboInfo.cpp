@@ -80,8 +80,7 @@ int VerboInfo(const Argumentos& args, std::ostream& out, std::ostream& err) {
     try {
         std::string plano = AbrirCifrado(LeerArchivoCompleto(ruta));
         if (plano.rfind("*****PROYECTO*****", 0) != 0) {
-            LectorClaves lector(std::move(plano));
-            Modelo_(out, LeerModelo(lector, interlocutor));
+            Modelo_(out, LeerModeloAlmacenado(std::move(plano), interlocutor));
             return kSalidaBien;
         }
         auto proyecto = LeerProyecto(std::move(plano), ruta, interlocutor);

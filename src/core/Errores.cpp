@@ -19,6 +19,7 @@ std::string DescripcionError(int numero) {
     case error::kPermisoDenegado: return "Permiso denegado";
     case error::kAccesoRutaArchivo: return "Error de acceso a la ruta o el archivo";
     case error::kRutaNoEncontrada: return "No se ha encontrado la ruta de acceso";
+    case error::kFormatoArchivoNoValido: return "Formato de archivo no válido";
     default: return "Error definido por la aplicación o por el objeto";
     }
 }

@@ -20,6 +20,7 @@ inline constexpr int kEntradaPasaDelFinal = 62;
 inline constexpr int kPermisoDenegado = 70;
 inline constexpr int kAccesoRutaArchivo = 75;
 inline constexpr int kRutaNoEncontrada = 76;
+inline constexpr int kFormatoArchivoNoValido = 321;
 } // namespace error
 
 // The system's description of an error number ("No coinciden los tipos").

@@ -249,9 +249,16 @@ Modelo LeerModelo(LectorClaves& lector, Interlocutor& interlocutor) {
     return modelo;
 }
 
-Modelo LeerArchivoModelo(const std::string& ruta, Interlocutor& interlocutor) {
-    LectorClaves lector(AbrirCifrado(LeerArchivoCompleto(ruta)));
+Modelo LeerModeloAlmacenado(std::string bytes, Interlocutor& interlocutor) {
+    LectorClaves lector(AbrirCifrado(std::move(bytes)));
+    ComprobarCabecera(lector, "*****MODELO*****");
     Modelo modelo = LeerModelo(lector, interlocutor);
+    ComprobarFinalModelo(lector);
+    return modelo;
+}
+
+Modelo LeerArchivoModelo(const std::string& ruta, Interlocutor& interlocutor) {
+    Modelo modelo = LeerModeloAlmacenado(LeerArchivoCompleto(ruta), interlocutor);
     modelo.ruta = ruta;
     return modelo;
 }

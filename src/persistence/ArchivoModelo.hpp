@@ -14,8 +14,10 @@ namespace zenta {
 // its message and leaves that part empty.
 Modelo LeerModelo(LectorClaves& lector, Interlocutor& interlocutor);
 
-// Reads a stored model file (scrambled or plain); throws ErrorZenta.
+// Reads a stored model file (scrambled or plain); throws ErrorZenta, also
+// when the file is not a model (321) or ends before the model does (62).
 Modelo LeerArchivoModelo(const std::string& ruta, Interlocutor& interlocutor);
+Modelo LeerModeloAlmacenado(std::string bytes, Interlocutor& interlocutor);
 
 // Appends the four model sections.
 void EscribirModelo(EscritorClaves& escritor, const Modelo& modelo);

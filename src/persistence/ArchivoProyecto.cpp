@@ -56,6 +56,7 @@ bool PasoCabecera(Avisos& avisos, Paso&& paso) {
 void LeerAlternativas(LectorClaves& lector, Proyecto& proyecto, Avisos& avisos) {
     try {
         LeerValoresAlternativas(lector, proyecto);
+        ComprobarFinal(lector);
     } catch (const ErrorZenta& e) {
         if (proyecto.alternativas.empty()) {
             avisos.Mostrar({"ZENTA", "No se ha cargado ninguna alternativa.", Icono::Critico, Botones::Aceptar}, e);
@@ -75,7 +76,12 @@ std::optional<Proyecto> LeerProyecto(std::string bytes, const std::string& ruta,
                                      const OpcionesLectura& opciones) {
     Avisos avisos(interlocutor, ruta, opciones.silencioso);
     std::optional<LectorClaves> lector;
-    if (!PasoCabecera(avisos, [&] { lector.emplace(AbrirCifrado(std::move(bytes))); }))
+    // Ignore reads on whatever the file holds, as the program always has.
+    if (!PasoCabecera(avisos, [&] {
+            if (!lector)
+                lector.emplace(AbrirCifrado(std::move(bytes)));
+            ComprobarCabecera(*lector, "*****PROYECTO*****");
+        }))
         return std::nullopt;
     if (!lector)
         lector.emplace(std::string());
@@ -92,6 +98,7 @@ std::optional<Proyecto> LeerProyecto(std::string bytes, const std::string& ruta,
         return std::nullopt;
 
     proyecto.modelo = LeerModelo(*lector, interlocutor);
+    ComprobarFinalModelo(*lector);
     RecalcularCuentas(proyecto);
     LeerAlternativas(*lector, proyecto, avisos);
     return proyecto;

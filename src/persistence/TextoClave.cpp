@@ -94,8 +94,16 @@ bool LectorClaves::PuedeExistir(std::string_view clave) {
 }
 
 LectorClaves::Lectura LectorClaves::Buscar(std::string_view clave) {
-    if (AlFinal())
+    auto lectura = BuscarEnTexto(clave);
+    ultimaEncontrada_ = lectura.estado == Estado::Valor;
+    return lectura;
+}
+
+LectorClaves::Lectura LectorClaves::BuscarEnTexto(std::string_view clave) {
+    if (AlFinal()) {
+        pasoDelFinal_ = true;
         return {Estado::Fin, {}};
+    }
     // The usual case, keys read in the order they were written: the next
     // line begins with the key and its " =" (no key holds an equals sign).
     std::size_t trasLinea = 0;
@@ -212,6 +220,22 @@ void EscritorClaves::TerminarLinea(std::size_t inicio) {
         texto_ += "\r\n";
     if (vaciar_ && texto_.size() >= pieza_)
         Vaciar();
+}
+
+void ComprobarCabecera(const LectorClaves& lector, std::string_view banner) {
+    if (!lector.EmpiezaPor(std::string(banner) + "\r\n"))
+        throw ErrorZenta(error::kFormatoArchivoNoValido, std::string(banner));
+}
+
+void ComprobarFinal(const LectorClaves& lector) {
+    if (lector.PasoDelFinal())
+        throw ErrorZenta(error::kEntradaPasaDelFinal);
+}
+
+void ComprobarFinalModelo(const LectorClaves& lector) {
+    ComprobarFinal(lector);
+    if (!lector.UltimaEncontrada())
+        throw ErrorZenta(error::kEntradaPasaDelFinal);
 }
 
 void EscritorClaves::Banner(std::string_view titulo) {

@@ -53,12 +53,19 @@ public:
     // Lines after the current position, the least that any count must be backed by.
     std::size_t LineasRestantes() const { return totalLineas_ - lineaActual_; }
     bool AlFinal() const { return posicion_ >= texto_.size(); }
+    bool EmpiezaPor(std::string_view inicio) const { return std::string_view(texto_).substr(0, inicio.size()) == inicio; }
+    // Whether a lookup was asked for after the text had ended: the readers
+    // take it for a file cut short.
+    bool PasoDelFinal() const { return pasoDelFinal_; }
+    // Whether the latest lookup found its key.
+    bool UltimaEncontrada() const { return ultimaEncontrada_; }
 
     // Key and value of one line, as the format defines them.
     static std::string_view ClaveDeLinea(std::string_view linea);
     static std::string_view ValorDeLinea(std::string_view linea);
 
 private:
+    Lectura BuscarEnTexto(std::string_view clave);
     // The line starting at posicion_, and where the next one starts.
     std::string_view LineaEn(std::size_t posicion, std::size_t& siguiente) const;
 
@@ -74,7 +81,19 @@ private:
     std::size_t celdasReservadas_ = 0;
     std::vector<std::uint64_t> clavesPresentes_; // sorted hashes
     bool indiceHecho_ = false;
+    bool pasoDelFinal_ = false;
+    bool ultimaEncontrada_ = false;
 };
+
+// Throws ErrorZenta 321 when the text does not begin with the banner that
+// opens its kind of file, so that any other file is refused with a clear
+// message instead of reading as an empty record.
+void ComprobarCabecera(const LectorClaves& lector, std::string_view banner);
+// Throws ErrorZenta 62 when a lookup came after the end of the text.
+void ComprobarFinal(const LectorClaves& lector);
+// The same, and also when the model's last key (its stage count or last
+// stage name, which every writer writes) was missing: the file was cut short.
+void ComprobarFinalModelo(const LectorClaves& lector);
 
 // Builds keyed text in memory (Windows-1252, CR LF).
 class EscritorClaves {

@@ -205,3 +205,39 @@ TEST(ArchivoModelo, ArchivosQueNoSonModelosSeLeenSinRomperse) {
 
 } // namespace
 } // namespace zenta
+
+namespace zenta {
+namespace {
+
+TEST(ArchivoModelo, UnArchivoQueNoEsModeloOQueSeCortaSeRechaza) {
+    const std::string completo = Ejemplo("oficina.txt");
+    const std::string conEtapas = Ejemplo("edificio.txt");
+    struct Caso {
+        const char* nombre;
+        std::string bytes;
+        int numero;
+    };
+    const Caso casos[] = {
+        {"vacío", "", 321},
+        {"proyecto en lugar de modelo", "*****PROYECTO*****\r\nPRO_NOM = x\r\n", 321},
+        {"primera línea rota", "****MODELO*****\r\n" + completo.substr(18), 321},
+        {"cortado antes de las etapas", completo.substr(0, completo.find("*****ETAPAS*****")), 62},
+        {"cortado en los requerimientos", completo.substr(0, completo.find("*****REQUERIMIENTOS*****") + 26), 62},
+        {"cortado en una etapa", conEtapas.substr(0, conEtapas.rfind("ETA_NOM")), 62},
+    };
+    for (const auto& c : casos) {
+        InterlocutorGtest interlocutor;
+        try {
+            LeerModeloAlmacenado(c.bytes, interlocutor);
+            ADD_FAILURE() << c.nombre;
+        } catch (const ErrorZenta& e) {
+            EXPECT_EQ(e.numero(), c.numero) << c.nombre;
+        }
+    }
+    InterlocutorGtest interlocutor;
+    EXPECT_EQ(Escribir(LeerModeloAlmacenado(completo, interlocutor)), completo);
+    EXPECT_EQ(Escribir(LeerModeloAlmacenado(GuardarCifrado(completo), interlocutor)), completo);
+}
+
+} // namespace
+} // namespace zenta
