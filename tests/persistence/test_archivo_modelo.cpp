@@ -223,7 +223,7 @@ TEST(ArchivoModelo, UnArchivoQueNoEsModeloOQueSeCortaSeRechaza) {
         {"primera línea rota", "****MODELO*****\r\n" + completo.substr(18), 321},
         {"cortado antes de las etapas", completo.substr(0, completo.find("*****ETAPAS*****")), 62},
         {"cortado en los requerimientos", completo.substr(0, completo.find("*****REQUERIMIENTOS*****") + 26), 62},
-        {"cortado en una etapa", conEtapas.substr(0, conEtapas.rfind("ETA_NOM")), 62},
+        {"cortado en una función", conEtapas.substr(0, conEtapas.find("FUN_I1C1R1_TIP")), 62},
     };
     for (const auto& c : casos) {
         InterlocutorGtest interlocutor;
