@@ -1,10 +1,8 @@
 #include "evaluation/ProyectoCompilado.hpp"
 
-#include "core/Archivos.hpp"
 #include "core/Errores.hpp"
 #include "evaluation/Reporte.hpp"
-#include "persistence/ArchivoProyecto.hpp"
-#include "persistence/Cifrado.hpp"
+#include "persistence/ArchivoCompilado.hpp"
 
 namespace zenta {
 namespace {
@@ -18,19 +16,13 @@ public:
 
 } // namespace
 
-std::string TextoProyectoCompilado(const Proyecto& proyecto, char decimal) {
-    EscritorClaves escritor(decimal);
-    EscribirProyecto(escritor, proyecto);
-    Reporte reporte = EscribirReporte(proyecto);
-    if (reporte.valoresOmitidos)
-        throw ReporteIncompleto();
-    return escritor.Tomar() + reporte.texto;
-}
-
 bool GuardarProyectoCompilado(const std::string& ruta, const Proyecto& proyecto, char decimal,
                               Interlocutor& interlocutor) {
     try {
-        GuardarArchivoAtomico(ruta, GuardarCifrado(TextoProyectoCompilado(proyecto, decimal)));
+        Reporte reporte = EscribirReporte(proyecto);
+        if (reporte.valoresOmitidos)
+            throw ReporteIncompleto();
+        GuardarArchivoCompilado(ruta, proyecto, decimal, reporte.texto);
         return true;
     } catch (const ReporteIncompleto&) {
         interlocutor.Mostrar(

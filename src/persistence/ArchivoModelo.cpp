@@ -2,7 +2,6 @@
 
 #include "core/Archivos.hpp"
 #include "core/Errores.hpp"
-#include "evaluation/RangoEscalones.hpp"
 #include "persistence/Cifrado.hpp"
 #include "persistence/FuncionValorArchivo.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "core/Errores.hpp"
 #include "core/Texto.hpp"
-#include "evaluation/RangoEscalones.hpp"
+#include "persistence/RangoEscalones.hpp"
 
 namespace zenta {
 namespace {

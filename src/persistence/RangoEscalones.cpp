@@ -1,4 +1,4 @@
-#include "evaluation/RangoEscalones.hpp"
+#include "persistence/RangoEscalones.hpp"
 
 namespace zenta {
 namespace {
