@@ -83,4 +83,3 @@ ZENTA_MEDIDA(Read);
 ZENTA_MEDIDA(Write);
 
 } // namespace zenta::bench
-

@@ -9,7 +9,9 @@
 namespace zenta::bench {
 namespace {
 
-std::string RutaCsv(const Tamano& tamano) { return CarpetaTemporal() + "/valores-" + std::string(tamano.nombre) + ".csv"; }
+std::string RutaCsv(const Tamano& tamano) {
+    return CarpetaTemporal() + "/valores-" + std::string(tamano.nombre) + ".csv";
+}
 
 void CsvExport(benchmark::State& state, Tamano tamano) {
     const auto& datos = DatosDe(tamano);

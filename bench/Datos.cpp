@@ -51,11 +51,15 @@ const std::string& CarpetaTemporal() {
 Respuesta InterlocutorMudo::Mostrar(const Mensaje& mensaje) {
     ultimo_ = mensaje.titulo + ": " + mensaje.texto;
     switch (mensaje.botones) {
-    case Botones::AbortarReintentarIgnorar: return Respuesta::Abortar;
+    case Botones::AbortarReintentarIgnorar:
+        return Respuesta::Abortar;
     case Botones::SiNo:
-    case Botones::SiNoCancelar: return Respuesta::No;
-    case Botones::AceptarCancelar: return Respuesta::Cancelar;
-    default: return Respuesta::Aceptar;
+    case Botones::SiNoCancelar:
+        return Respuesta::No;
+    case Botones::AceptarCancelar:
+        return Respuesta::Cancelar;
+    default:
+        return Respuesta::Aceptar;
     }
 }
 

@@ -7,14 +7,14 @@
 
 #include <benchmark/benchmark.h>
 
-#define ZENTA_MEDIDA(funcion)                                                                            \
-    BENCHMARK_CAPTURE(funcion, medium, ::zenta::bench::kMediano)                                           \
-        ->Unit(benchmark::kMillisecond)                                                                    \
-        ->MinTime(0.5)                                                                                     \
-        ->Repetitions(3);                                                                                  \
-    BENCHMARK_CAPTURE(funcion, stress, ::zenta::bench::kEstres)                                            \
-        ->Unit(benchmark::kMillisecond)                                                                    \
-        ->MinTime(1.0)                                                                                     \
+#define ZENTA_MEDIDA(funcion)                                                                                \
+    BENCHMARK_CAPTURE(funcion, medium, ::zenta::bench::kMediano)                                             \
+        ->Unit(benchmark::kMillisecond)                                                                      \
+        ->MinTime(0.5)                                                                                       \
+        ->Repetitions(3);                                                                                    \
+    BENCHMARK_CAPTURE(funcion, stress, ::zenta::bench::kEstres)                                              \
+        ->Unit(benchmark::kMillisecond)                                                                      \
+        ->MinTime(1.0)                                                                                       \
         ->Repetitions(3)
 
 namespace zenta::bench {
@@ -22,7 +22,8 @@ namespace zenta::bench {
 // Value lines handled per iteration, for the cost per value line.
 inline void ContarLineas(benchmark::State& state, const Datos& datos) {
     state.counters["value_lines"] = static_cast<double>(datos.lineasDeValores);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(datos.cifrado.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(datos.cifrado.size()));
 }
 
 } // namespace zenta::bench

@@ -13,21 +13,17 @@ constexpr double kMaximoRejilla = 1.5;
 
 struct Figura {
     const char* nombre;
-    const char* suelo;      // the floor it is shown against
-    bool metaSobreSuelo;    // the ratio to the floor has a goal
-    bool metaLineal;        // the cost per value line has a goal
-    bool metaConstante;     // the same cost at both sizes (only visible rows touched)
+    const char* suelo;   // the floor it is shown against
+    bool metaSobreSuelo; // the ratio to the floor has a goal
+    bool metaLineal;     // the cost per value line has a goal
+    bool metaConstante;  // the same cost at both sizes (only visible rows touched)
 };
 
 const std::vector<Figura> kFiguras = {
-    {"Read", "FloorCountStored", true, true, false},
-    {"Write", "FloorWrite", true, true, false},
-    {"Check", "FloorCountPlain", false, true, false},
-    {"Evaluate", "FloorCountPlain", false, true, false},
-    {"Report", "FloorCountPlain", false, false, false},
-    {"CsvExport", "FloorWrite", false, true, false},
-    {"CsvImport", "FloorCountPlain", false, true, false},
-    {"GridRefill", nullptr, false, false, true},
+    {"Read", "FloorCountStored", true, true, false},      {"Write", "FloorWrite", true, true, false},
+    {"Check", "FloorCountPlain", false, true, false},     {"Evaluate", "FloorCountPlain", false, true, false},
+    {"Report", "FloorCountPlain", false, false, false},   {"CsvExport", "FloorWrite", false, true, false},
+    {"CsvImport", "FloorCountPlain", false, true, false}, {"GridRefill", nullptr, false, false, true},
 };
 
 const Medida* Buscar(const std::map<std::string, Medida>& medidas, const std::string& nombre) {
@@ -37,7 +33,8 @@ const Medida* Buscar(const std::map<std::string, Medida>& medidas, const std::st
 
 std::string Veredicto(double valor, double maximo) {
     char texto[64];
-    std::snprintf(texto, sizeof texto, "%.2f (goal <= %.1f: %s)", valor, maximo, valor <= maximo ? "met" : "MISSED");
+    std::snprintf(texto, sizeof texto, "%.2f (goal <= %.1f: %s)", valor, maximo,
+                  valor <= maximo ? "met" : "MISSED");
     return texto;
 }
 
@@ -74,7 +71,8 @@ bool ImprimirResumen(std::ostream& out, const std::map<std::string, Medida>& med
     out << "\nTimes are CPU time of the measuring thread, the fastest of three repetitions; each floor\n"
            "is measured on the same bytes. Ratio: stress time over its floor. Linearity: cost per\n"
            "value line at stress size over that at medium size.\n";
-    out << "\nfigure          medium ms   stress ms  floor (stress)          ms   ratio  ns/value line m -> s  linearity\n";
+    out << "\nfigure          medium ms   stress ms  floor (stress)          ms   ratio  ns/value line m -> "
+           "s  linearity\n";
     for (const auto& f : kFiguras) {
         const Medida* m = Buscar(medidas, std::string(f.nombre) + "/medium");
         const Medida* s = Buscar(medidas, std::string(f.nombre) + "/stress");
@@ -112,10 +110,12 @@ bool ImprimirResumen(std::ostream& out, const std::map<std::string, Medida>& med
             todas = todas && valor <= maximo;
         };
         if (f.metaSobreSuelo && suelo)
-            anadir(std::string("stress / ") + f.suelo + " = ", s->segundos / suelo->segundos, kMaximoSobreSuelo);
+            anadir(std::string("stress / ") + f.suelo + " = ", s->segundos / suelo->segundos,
+                   kMaximoSobreSuelo);
         if (f.metaLineal && m->lineasDeValores > 0 && s->lineasDeValores > 0)
             anadir("cost per value line stress / medium = ",
-                   (s->segundos / s->lineasDeValores) / (m->segundos / m->lineasDeValores), kMaximoLinealidad);
+                   (s->segundos / s->lineasDeValores) / (m->segundos / m->lineasDeValores),
+                   kMaximoLinealidad);
         if (f.metaConstante)
             anadir("stress / medium = ", s->segundos / m->segundos, kMaximoRejilla);
         out << (partes.empty() ? "no goal, shown for reference" : partes) << '\n';
@@ -123,8 +123,8 @@ bool ImprimirResumen(std::ostream& out, const std::map<std::string, Medida>& med
     out << "  PeakMemory: ";
     if (memoria && memoria->tamanoArchivo > 0) {
         char texto[96];
-        std::snprintf(texto, sizeof texto, "%.1f MB while reading a %.1f MB file, x", memoria->pico / 1048576.0,
-                      memoria->tamanoArchivo / 1048576.0);
+        std::snprintf(texto, sizeof texto, "%.1f MB while reading a %.1f MB file, x",
+                      memoria->pico / 1048576.0, memoria->tamanoArchivo / 1048576.0);
         double veces = static_cast<double>(memoria->pico) / static_cast<double>(memoria->tamanoArchivo);
         out << texto << Veredicto(veces, kMaximoMemoria) << '\n';
         todas = todas && veces <= kMaximoMemoria;

@@ -11,7 +11,7 @@
 namespace zenta::bench {
 
 struct Medida {
-    double segundos = 0;         // per iteration
+    double segundos = 0; // per iteration
     double lineasDeValores = 0;
 };
 

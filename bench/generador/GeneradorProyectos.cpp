@@ -28,7 +28,9 @@ std::vector<int> Repartir(int n, int partes) {
     return grupos;
 }
 
-Cota Relacion(const char* signo, double numero) { return Cota{signo, numero}; }
+Cota Relacion(const char* signo, double numero) {
+    return Cota{signo, numero};
+}
 
 // Functions scaled to the sum of n cells of 0..100 each, so that the totals
 // of random cells fall well inside the satisfaction range.
@@ -69,7 +71,8 @@ FuncionValor Optativos(double n) {
     FuncionValor f;
     f.tipo = TipoFuncion::Optativos;
     f.optativosAValorar = 2;
-    f.optativos = {{"Opción continua", Continua(n, true)}, {"Opción por escalones", Escalones(n)},
+    f.optativos = {{"Opción continua", Continua(n, true)},
+                   {"Opción por escalones", Escalones(n)},
                    {"Opción sin función", FuncionValor{}}};
     return f;
 }
@@ -94,11 +97,21 @@ FuncionValor Puntuacion(double n) {
 FuncionValor FuncionDeTurno(int turno, double celdas, const std::string& id) {
     FuncionValor f;
     switch (turno % 5) {
-    case 0: f = Continua(celdas, true); break;
-    case 1: f = Continua(celdas, false); break;
-    case 2: f = Escalones(celdas); break;
-    case 3: f = Optativos(celdas); break;
-    default: f = Puntuacion(celdas); break;
+    case 0:
+        f = Continua(celdas, true);
+        break;
+    case 1:
+        f = Continua(celdas, false);
+        break;
+    case 2:
+        f = Escalones(celdas);
+        break;
+    case 3:
+        f = Optativos(celdas);
+        break;
+    default:
+        f = Puntuacion(celdas);
+        break;
     }
     f.identificador = id;
     for (std::size_t j = 0; j < f.optativos.size(); ++j)
@@ -167,7 +180,8 @@ void LlenarConTotales(ValoresIndicador& v, int ranura, std::mt19937& azar) {
     }
     if (nc > 1)
         for (int e = 0; e < hojasE; ++e)
-            v.valor(nc - 1, e, ranura) = ValorEntrada::Numero(static_cast<double>(filas[static_cast<std::size_t>(e)]) / 100);
+            v.valor(nc - 1, e, ranura) =
+                ValorEntrada::Numero(static_cast<double>(filas[static_cast<std::size_t>(e)]) / 100);
     v.total(ranura) = ValorEntrada::Numero(static_cast<double>(total) / 100);
 }
 
@@ -209,7 +223,8 @@ Modelo GenerarModelo(const Tamano& tamano) {
     m.componentes = Componentes(tamano.componentesHoja);
     for (int e = 1; e <= tamano.etapas; ++e)
         m.etapas.push_back({"Etapa " + std::to_string(e)});
-    const double celdas = static_cast<double>(std::max(1, tamano.componentesHoja) * std::max(1, tamano.etapas));
+    const double celdas =
+        static_cast<double>(std::max(1, tamano.componentesHoja) * std::max(1, tamano.etapas));
 
     const int criterios = kRequerimientos * kCriteriosPorRequerimiento;
     auto porCriterio = Repartir(tamano.indicadores, criterios);
@@ -217,7 +232,8 @@ Modelo GenerarModelo(const Tamano& tamano) {
     auto pesosC = PesosIguales(kCriteriosPorRequerimiento);
     int turno = 0;
     for (int r = 1; r <= kRequerimientos; ++r) {
-        auto req = Nodo(CodigoRequerimiento(r), "Requerimiento " + std::to_string(r), pesosR[r - 1], kRequerimientos);
+        auto req = Nodo(CodigoRequerimiento(r), "Requerimiento " + std::to_string(r), pesosR[r - 1],
+                        kRequerimientos);
         req.numHijos = kCriteriosPorRequerimiento;
         for (int c = 1; c <= kCriteriosPorRequerimiento; ++c) {
             auto cri = Nodo(CodigoCriterio(r, c), "Criterio " + CodigoCriterio(r, c), pesosC[c - 1],

@@ -19,11 +19,15 @@ static std::string LineasDeConsola(const std::string& texto) {
 Respuesta InterlocutorConsola::Mostrar(const Mensaje& mensaje) {
     err_ << LineasDeConsola(mensaje.titulo) << ": " << LineasDeConsola(mensaje.texto) << '\n';
     switch (mensaje.botones) {
-    case Botones::Aceptar: return Respuesta::Aceptar;
-    case Botones::AceptarCancelar: return Respuesta::Cancelar;
+    case Botones::Aceptar:
+        return Respuesta::Aceptar;
+    case Botones::AceptarCancelar:
+        return Respuesta::Cancelar;
     case Botones::SiNo:
-    case Botones::SiNoCancelar: return Respuesta::No;
-    case Botones::AbortarReintentarIgnorar: return Respuesta::Abortar;
+    case Botones::SiNoCancelar:
+        return Respuesta::No;
+    case Botones::AbortarReintentarIgnorar:
+        return Respuesta::Abortar;
     }
     return Respuesta::Cancelar;
 }

@@ -14,14 +14,17 @@
 namespace zenta {
 namespace {
 
-std::string Peso(const Numero& peso) { return peso ? FormatearNumero(*peso, '.') + " %" : "(sin peso)"; }
+std::string Peso(const Numero& peso) {
+    return peso ? FormatearNumero(*peso, '.') + " %" : "(sin peso)";
+}
 
 void Nodo(std::ostream& out, int sangria, const NodoRequerimiento& nodo, const std::string& codigo) {
     out << std::string(static_cast<std::size_t>(sangria) * 2, ' ') << codigo << "  " << nodo.nombre << "  "
         << Peso(nodo.peso);
 }
 
-void Indicadores(std::ostream& out, int sangria, const NodoRequerimiento& padre, const std::string& codigoPadre) {
+void Indicadores(std::ostream& out, int sangria, const NodoRequerimiento& padre,
+                 const std::string& codigoPadre) {
     for (std::size_t i = 0; i < padre.hijos.size(); ++i) {
         const auto& ind = padre.hijos[i];
         Nodo(out, sangria, ind, "I" + std::to_string(i + 1) + codigoPadre);
@@ -34,9 +37,12 @@ void Indicadores(std::ostream& out, int sangria, const NodoRequerimiento& padre,
 
 void Modelo_(std::ostream& out, const Modelo& m) {
     out << "Modelo: " << m.nombre << '\n';
-    for (auto [etiqueta, valor] : {std::pair{"Fecha", &m.fecha}, {"Realizado por", &m.autor},
-                                   {"Versión", &m.version}, {"Localización", &m.localizacion},
-                                   {"Referencia", &m.referencia}, {"Descripción", &m.descripcion}})
+    for (auto [etiqueta, valor] : {std::pair{"Fecha", &m.fecha},
+                                   {"Realizado por", &m.autor},
+                                   {"Versión", &m.version},
+                                   {"Localización", &m.localizacion},
+                                   {"Referencia", &m.referencia},
+                                   {"Descripción", &m.descripcion}})
         if (!valor->empty())
             out << etiqueta << ": " << *valor << '\n';
     out << "Indicadores: " << NumeroIndicadores(m) << "\n\nRequerimientos:\n";

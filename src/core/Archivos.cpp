@@ -12,7 +12,9 @@
 namespace zenta {
 namespace {
 
-[[noreturn]] void FallarSistema(const std::string& ruta) { throw ErrorZenta(NumeroErrorSistema(errno), ruta); }
+[[noreturn]] void FallarSistema(const std::string& ruta) {
+    throw ErrorZenta(NumeroErrorSistema(errno), ruta);
+}
 
 // Closes the descriptor on every path out.
 struct Descriptor {
@@ -52,8 +54,9 @@ std::string LeerArchivoCompleto(const std::string& ruta) {
 
 ArchivoAtomico::ArchivoAtomico(std::string ruta) : ruta_(std::move(ruta)) {
     static std::atomic<unsigned> contador{0};
-    temporal_ = Unir(Directorio(ruta_), "." + NombreBase(ruta_) + "." + Extension(ruta_) + "." +
-                                            std::to_string(::getpid()) + "." + std::to_string(contador++) + ".tmp");
+    temporal_ =
+        Unir(Directorio(ruta_), "." + NombreBase(ruta_) + "." + Extension(ruta_) + "." +
+                                    std::to_string(::getpid()) + "." + std::to_string(contador++) + ".tmp");
     fd_ = ::open(temporal_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd_ < 0)
         FallarSistema(ruta_);

@@ -22,8 +22,8 @@ private:
     std::string ruta_;
 };
 
-inline constexpr std::array<const char*, 6> kClavesDirectorios = {
-    "PROYECTOS", "MODELOS", "REQUERIMIENTOS", "COMPONENTES", "ETAPAS", "FUNCION_VALOR"};
+inline constexpr std::array<const char*, 6> kClavesDirectorios = {"PROYECTOS",   "MODELOS", "REQUERIMIENTOS",
+                                                                  "COMPONENTES", "ETAPAS",  "FUNCION_VALOR"};
 
 // The process-wide settings read at start-up.
 struct Ajustes {

@@ -23,9 +23,9 @@ struct DialogoArchivo {
     enum class Tipo { Abrir, Guardar };
     Tipo tipo = Tipo::Abrir;
     std::string titulo;
-    std::string filtro;          // "Descripción (*.ext)|*.ext", as the program writes it
-    std::string carpetaInicial;  // empty: the dialog's own choice
-    std::string nombreArchivo;   // proposed name, may carry a folder
+    std::string filtro;         // "Descripción (*.ext)|*.ext", as the program writes it
+    std::string carpetaInicial; // empty: the dialog's own choice
+    std::string nombreArchivo;  // proposed name, may carry a folder
     bool confirmarSobrescribir = true;
 };
 

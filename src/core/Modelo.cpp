@@ -34,7 +34,9 @@ int NumeroComponentesHoja(const Modelo& modelo) {
     return n;
 }
 
-int NumeroEtapas(const Modelo& modelo) { return static_cast<int>(modelo.etapas.size()); }
+int NumeroEtapas(const Modelo& modelo) {
+    return static_cast<int>(modelo.etapas.size());
+}
 
 int RanurasComponentes(const Modelo& modelo) {
     int hojas = NumeroComponentesHoja(modelo);
@@ -63,31 +65,46 @@ bool AlgunComponenteConSubcomponentes(const Modelo& modelo) {
 
 const char* NombreTipoFuncion(TipoFuncion tipo) {
     switch (tipo) {
-    case TipoFuncion::Continua: return "fContinua";
-    case TipoFuncion::Escalon: return "fEscalon";
-    case TipoFuncion::Optativos: return "fOptativos";
-    case TipoFuncion::Puntuacion: return "fPuntuacion";
-    case TipoFuncion::Ninguna: break;
+    case TipoFuncion::Continua:
+        return "fContinua";
+    case TipoFuncion::Escalon:
+        return "fEscalon";
+    case TipoFuncion::Optativos:
+        return "fOptativos";
+    case TipoFuncion::Puntuacion:
+        return "fPuntuacion";
+    case TipoFuncion::Ninguna:
+        break;
     }
     return "ninguna";
 }
 
 int NumeroValores(const FuncionValor& funcion) {
     switch (funcion.tipo) {
-    case TipoFuncion::Puntuacion: return static_cast<int>(funcion.elementos.size());
-    case TipoFuncion::Optativos: return static_cast<int>(funcion.optativos.size());
-    default: return 1;
+    case TipoFuncion::Puntuacion:
+        return static_cast<int>(funcion.elementos.size());
+    case TipoFuncion::Optativos:
+        return static_cast<int>(funcion.optativos.size());
+    default:
+        return 1;
     }
 }
 
-std::string CodigoRequerimiento(int r) { return "R" + std::to_string(r); }
+std::string CodigoRequerimiento(int r) {
+    return "R" + std::to_string(r);
+}
 
-std::string CodigoCriterio(int r, int c) { return "C" + std::to_string(c) + CodigoRequerimiento(r); }
+std::string CodigoCriterio(int r, int c) {
+    return "C" + std::to_string(c) + CodigoRequerimiento(r);
+}
 
-std::string CodigoSubcriterio(int r, int c, int s) { return "S" + std::to_string(s) + CodigoCriterio(r, c); }
+std::string CodigoSubcriterio(int r, int c, int s) {
+    return "S" + std::to_string(s) + CodigoCriterio(r, c);
+}
 
 std::string CodigoIndicador(const PosicionIndicador& p) {
-    return "I" + std::to_string(p.i) + (p.s > 0 ? CodigoSubcriterio(p.r, p.c, p.s) : CodigoCriterio(p.r, p.c));
+    return "I" + std::to_string(p.i) +
+           (p.s > 0 ? CodigoSubcriterio(p.r, p.c, p.s) : CodigoCriterio(p.r, p.c));
 }
 
 const NodoRequerimiento* Indicador(const Modelo& modelo, const PosicionIndicador& p) {

@@ -69,10 +69,10 @@ struct NodoRequerimiento {
     std::string codigo; // "I2S1C3R1": rebuilt on reading, never stored
     std::string nombre;
     std::string descripcion;
-    int calculado = 0;                // _CAL
-    std::vector<Numero> comparacion;  // _STY<n>, one per sibling
-    Numero direccion;                 // _DIR
-    Numero peso;                      // _PSO, percent among siblings
+    int calculado = 0;               // _CAL
+    std::vector<Numero> comparacion; // _STY<n>, one per sibling
+    Numero direccion;                // _DIR
+    Numero peso;                     // _PSO, percent among siblings
     // Criteria of a requirement, or indicators of a criterion or subcriterion.
     // The count may be absent (empty in the file); then there are no children.
     std::optional<int> numHijos;
@@ -112,8 +112,8 @@ struct Modelo {
     std::vector<NodoRequerimiento> requerimientos;
     std::vector<Componente> componentes;
     std::vector<Etapa> etapas;
-    std::string fcp;               // MOD_FCP, kept unchanged
-    bool usuarioPuedeVer = false;  // MOD_PERM_USU_VER
+    std::string fcp;              // MOD_FCP, kept unchanged
+    bool usuarioPuedeVer = false; // MOD_PERM_USU_VER
 
     bool operator==(const Modelo&) const = default;
 };
@@ -152,8 +152,7 @@ std::string CodigoIndicador(const PosicionIndicador& p);
 // Visits the indicators that carry values, in tree order: a criterion with
 // subcriteria through its subcriteria only, any other through its direct
 // indicators.
-template <typename ModeloT, typename Funcion>
-void RecorrerIndicadores(ModeloT& modelo, Funcion&& visitar) {
+template <typename ModeloT, typename Funcion> void RecorrerIndicadores(ModeloT& modelo, Funcion&& visitar) {
     for (std::size_t r = 0; r < modelo.requerimientos.size(); ++r) {
         auto& req = modelo.requerimientos[r];
         for (std::size_t c = 0; c < req.hijos.size(); ++c) {

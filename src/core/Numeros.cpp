@@ -251,7 +251,9 @@ int ParteEntera(std::string_view texto) {
     return Entero16(d);
 }
 
-int RedondearEntero(std::string_view texto) { return Entero16(Redondear(AnalizarArchivo(texto), Redondeo::MitadPar)); }
+int RedondearEntero(std::string_view texto) {
+    return Entero16(Redondear(AnalizarArchivo(texto), Redondeo::MitadPar));
+}
 
 double RedondearMitadPar(double valor) {
     return std::nearbyint(valor); // the default rounding mode is to nearest, ties to even

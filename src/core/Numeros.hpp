@@ -14,9 +14,9 @@ struct FormatoNumero {
 };
 
 enum class Redondeo {
-    Ninguno,   // keep every digit (entered values may have a fraction)
+    Ninguno,    // keep every digit (entered values may have a fraction)
     HaciaAbajo, // towards minus infinity: 2.9 gives 2, -2.1 gives -3
-    MitadPar,  // to the nearest, halves to even
+    MitadPar,   // to the nearest, halves to even
 };
 
 // Plain decimal notation, never an exponent, the shortest digits that read

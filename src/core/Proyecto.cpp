@@ -53,8 +53,7 @@ Alternativa CrearAlternativa(const Modelo& modelo, std::string nombre) {
     return alt;
 }
 
-template <typename AlternativaT>
-static auto* BuscarValores(AlternativaT& alt, const PosicionIndicador& p) {
+template <typename AlternativaT> static auto* BuscarValores(AlternativaT& alt, const PosicionIndicador& p) {
     using Resultado = decltype(&alt.requerimientos[0].criterios[0].indicadores[0]);
     auto dentro = [](const auto& v, int n) { return n >= 1 && n <= static_cast<int>(v.size()); };
     if (!dentro(alt.requerimientos, p.r) || !dentro(alt.requerimientos[p.r - 1].criterios, p.c))

@@ -23,7 +23,9 @@ public:
     int numValores() const { return valores_; }
 
     // 0-based slots.
-    ValorEntrada& valor(int componente, int etapa, int ranura) { return celdas_[Indice(componente, etapa, ranura)]; }
+    ValorEntrada& valor(int componente, int etapa, int ranura) {
+        return celdas_[Indice(componente, etapa, ranura)];
+    }
     const ValorEntrada& valor(int componente, int etapa, int ranura) const {
         return celdas_[Indice(componente, etapa, ranura)];
     }
@@ -71,8 +73,8 @@ struct ValoresRequerimiento {
 
 struct Alternativa {
     std::string nombre;
-    bool incompleta = false;  // set by the evaluation
-    Resultado total;          // the alternative's index
+    bool incompleta = false; // set by the evaluation
+    Resultado total;         // the alternative's index
     std::vector<ValoresRequerimiento> requerimientos;
     bool operator==(const Alternativa&) const = default;
 };
@@ -82,7 +84,7 @@ struct Proyecto {
     std::string ruta;          // project file; empty for a new project
     std::string rutaCompilado; // last compiled file chosen
     std::string nombre;
-    std::string descripcion;   // never filled; written by the report as is
+    std::string descripcion; // never filled; written by the report as is
     Modelo modelo;
     int numIndicadores = 0;
     int ranurasComponentes = 0;

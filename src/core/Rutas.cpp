@@ -10,7 +10,9 @@ namespace fs = std::filesystem;
 namespace zenta {
 namespace {
 
-std::size_t UltimoSeparador(std::string_view ruta) { return ruta.find_last_of("\\/"); }
+std::size_t UltimoSeparador(std::string_view ruta) {
+    return ruta.find_last_of("\\/");
+}
 
 std::string_view NombreArchivo(std::string_view ruta) {
     auto sep = UltimoSeparador(ruta);

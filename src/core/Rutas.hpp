@@ -23,11 +23,11 @@ bool CarpetaEscribible(const std::string& carpeta);
 // Where the program keeps its settings and default folders: its own folder,
 // or the user's settings and data folders when that one is not writable.
 struct CarpetasPrograma {
-    std::string programa;          // the program's own folder
-    std::string configuracion;     // full path of Config.ini
-    std::string proyectos;         // "Archivos de proyecto"
-    std::string modelos;           // "Modelos"
-    std::string temporalCsv;       // "Archivos de tmpP"
+    std::string programa;      // the program's own folder
+    std::string configuracion; // full path of Config.ini
+    std::string proyectos;     // "Archivos de proyecto"
+    std::string modelos;       // "Modelos"
+    std::string temporalCsv;   // "Archivos de tmpP"
 };
 CarpetasPrograma ResolverCarpetas(const std::string& carpetaPrograma);
 

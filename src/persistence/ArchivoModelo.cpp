@@ -8,7 +8,9 @@
 namespace zenta {
 namespace {
 
-std::string Num(int n) { return std::to_string(n); }
+std::string Num(int n) {
+    return std::to_string(n);
+}
 
 // ---- Reading ------------------------------------------------------------
 
@@ -72,7 +74,8 @@ void LeerRequerimientos(LectorClaves& lector, Modelo& modelo) {
                                     LeerComunes(lector, "REQ_" + sub.codigo, sub, totalS);
                                     LeerHijos(lector, "REQ_" + sub.codigo + "_NUMI", sub.numHijos, sub.hijos,
                                               [&](int i, NodoRequerimiento& ind, int totalI) {
-                                                  LeerIndicador(lector, ind, "I" + Num(i) + sub.codigo, totalI);
+                                                  LeerIndicador(lector, ind, "I" + Num(i) + sub.codigo,
+                                                                totalI);
                                               });
                                 });
                       if (!cri.subcriterios.empty())
@@ -135,7 +138,8 @@ void LeerComponentes(LectorClaves& lector, Modelo& modelo, Interlocutor& interlo
                           int subs = CuentaRedondeada(lector, "CMP_C" + Num(c) + "_NUM");
                           cmp.subcomponentes.resize(static_cast<std::size_t>(subs));
                           for (int s = 1; s <= subs; ++s)
-                              cmp.subcomponentes[s - 1] = lector.Texto("CMP_S" + Num(s) + "C" + Num(c) + "_NOM");
+                              cmp.subcomponentes[s - 1] =
+                                  lector.Texto("CMP_S" + Num(s) + "C" + Num(c) + "_NOM");
                       });
 }
 
@@ -147,7 +151,8 @@ void LeerEtapas(LectorClaves& lector, Modelo& modelo, Interlocutor& interlocutor
 
 // ---- Writing ------------------------------------------------------------
 
-void EscribirComunes(EscritorClaves& e, const std::string& prefijo, const NodoRequerimiento& nodo, int hermanos) {
+void EscribirComunes(EscritorClaves& e, const std::string& prefijo, const NodoRequerimiento& nodo,
+                     int hermanos) {
     e.Texto(prefijo + "_NOM", nodo.nombre);
     e.Texto(prefijo + "_DSC", nodo.descripcion);
     e.Escalado(prefijo + "_PSO", nodo.peso);
@@ -162,7 +167,9 @@ void EscribirCuenta(EscritorClaves& e, const std::string& clave, const std::opti
     e.Crudo(clave, cuenta ? Num(*cuenta) : std::string());
 }
 
-int Hermanos(const std::optional<int>& cuenta) { return cuenta.value_or(0) > 0 ? *cuenta : 0; }
+int Hermanos(const std::optional<int>& cuenta) {
+    return cuenta.value_or(0) > 0 ? *cuenta : 0;
+}
 
 void EscribirIndicadores(EscritorClaves& e, const NodoRequerimiento& padre, const std::string& codigoPadre) {
     const int total = Hermanos(padre.numHijos);
@@ -289,9 +296,10 @@ bool GuardarArchivoModelo(const std::string& ruta, const Modelo& modelo, Interlo
         GuardarArchivoAtomico(ruta, GuardarCifrado(escritor.texto()));
         return true;
     } catch (const ErrorZenta& e) {
-        interlocutor.Mostrar({"ZENTA: Error ",
-                              "Error " + std::to_string(e.numero()) + " al guardar el modelo.\r\n" + e.descripcion(),
-                              Icono::Critico, Botones::Aceptar});
+        interlocutor.Mostrar(
+            {"ZENTA: Error ",
+             "Error " + std::to_string(e.numero()) + " al guardar el modelo.\r\n" + e.descripcion(),
+             Icono::Critico, Botones::Aceptar});
         return false;
     }
 }

@@ -32,8 +32,7 @@ private:
 
 // Runs one step of the header under the Abort/Retry/Ignore handler. Returns
 // false when the user aborted.
-template <typename Paso>
-bool PasoCabecera(Avisos& avisos, Paso&& paso) {
+template <typename Paso> bool PasoCabecera(Avisos& avisos, Paso&& paso) {
     for (;;) {
         try {
             paso();
@@ -59,7 +58,8 @@ void LeerAlternativas(LectorClaves& lector, Proyecto& proyecto, Avisos& avisos) 
         ComprobarFinal(lector);
     } catch (const ErrorZenta& e) {
         if (proyecto.alternativas.empty()) {
-            avisos.Mostrar({"ZENTA", "No se ha cargado ninguna alternativa.", Icono::Critico, Botones::Aceptar}, e);
+            avisos.Mostrar(
+                {"ZENTA", "No se ha cargado ninguna alternativa.", Icono::Critico, Botones::Aceptar}, e);
         } else {
             avisos.Mostrar({"ZENTA: error",
                             "Error " + std::to_string(e.numero()) + " al cargar alternativas.\r\n" +
@@ -125,7 +125,8 @@ void EscribirProyecto(EscritorClaves& e, const Proyecto& proyecto) {
     EscribirValoresAlternativas(e, proyecto);
 }
 
-bool GuardarProyecto(const std::string& ruta, const Proyecto& proyecto, char decimal, Interlocutor& interlocutor) {
+bool GuardarProyecto(const std::string& ruta, const Proyecto& proyecto, char decimal,
+                     Interlocutor& interlocutor) {
     try {
         // Scrambled and saved a piece at a time: a large project is never
         // held whole in memory a second time as text.
@@ -138,10 +139,10 @@ bool GuardarProyecto(const std::string& ruta, const Proyecto& proyecto, char dec
         archivo.Confirmar();
         return true;
     } catch (const ErrorZenta& e) {
-        interlocutor.Mostrar({"ZENTA: Error ",
-                              "Error " + std::to_string(e.numero()) + " al guardar el proyecto.\r\n" +
-                                  e.descripcion(),
-                              Icono::Critico, Botones::Aceptar});
+        interlocutor.Mostrar(
+            {"ZENTA: Error ",
+             "Error " + std::to_string(e.numero()) + " al guardar el proyecto.\r\n" + e.descripcion(),
+             Icono::Critico, Botones::Aceptar});
         return false;
     }
 }

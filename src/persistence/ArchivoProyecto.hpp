@@ -31,7 +31,8 @@ void EscribirProyecto(EscritorClaves& escritor, const Proyecto& proyecto);
 
 // Writes the project file scrambled and atomically. Shows the failure
 // ("Error n al guardar el proyecto.") and returns false when it could not.
-bool GuardarProyecto(const std::string& ruta, const Proyecto& proyecto, char decimal, Interlocutor& interlocutor);
+bool GuardarProyecto(const std::string& ruta, const Proyecto& proyecto, char decimal,
+                     Interlocutor& interlocutor);
 
 // Writes one entered value in its stored form.
 std::string TextoValorEntrada(const ValorEntrada& valor, char decimal);

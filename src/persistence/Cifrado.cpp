@@ -116,7 +116,9 @@ std::string Descifrar(std::string_view linea) {
     return salida;
 }
 
-bool EsTextoPlano(std::string_view bytes) { return bytes.substr(0, 5) == "*****"; }
+bool EsTextoPlano(std::string_view bytes) {
+    return bytes.substr(0, 5) == "*****";
+}
 
 std::string AbrirCifrado(std::string bytes) {
     if (EsTextoPlano(bytes))

@@ -7,11 +7,17 @@
 namespace zenta {
 namespace {
 
-std::string Num(int n) { return std::to_string(n); }
+std::string Num(int n) {
+    return std::to_string(n);
+}
 
 // "igual" stands for "=" in the files: a value never holds an equals sign.
-std::string SignoLeido(std::string_view texto) { return texto == "igual" ? "=" : Cp1252AUtf8(texto); }
-std::string SignoEscrito(const std::string& signo) { return signo == "=" ? "igual" : signo; }
+std::string SignoLeido(std::string_view texto) {
+    return texto == "igual" ? "=" : Cp1252AUtf8(texto);
+}
+std::string SignoEscrito(const std::string& signo) {
+    return signo == "=" ? "igual" : signo;
+}
 
 // A limit: the number and, only when there is one, its sign; a missing sign
 // takes the side's default.
@@ -105,7 +111,8 @@ void LeerElementos(LectorClaves& lector, const std::string& id, FuncionValor& f)
         const std::string p = id + "_PTN" + Num(j);
         auto& el = f.elementos[j - 1];
         el.nombre = lector.Texto(p + "_NOM");
-        el.tipo = lector.Buscar(p + "_TIP").valor == "pBooleana" ? TipoElemento::Booleana : TipoElemento::Numerica;
+        el.tipo =
+            lector.Buscar(p + "_TIP").valor == "pBooleana" ? TipoElemento::Booleana : TipoElemento::Numerica;
         if (el.tipo == TipoElemento::Numerica) {
             el.minimo = lector.Escalado(p + "_MIN");
             el.maximo = lector.Escalado(p + "_MAX");
@@ -173,11 +180,20 @@ FuncionValor LeerFuncion(LectorClaves& lector, const std::string& identificador,
     f.puntoMaximo = lector.Escalado(id + "_RMX");
     f.tipo = TipoLeido(lector.Buscar(id + "_TIP").valor, reducida);
     switch (f.tipo) {
-    case TipoFuncion::Continua: LeerParametros(lector, id, f); break;
-    case TipoFuncion::Escalon: LeerEscalones(lector, id, f); break;
-    case TipoFuncion::Optativos: LeerOptativos(lector, id, f); break;
-    case TipoFuncion::Puntuacion: LeerElementos(lector, id, f); break;
-    case TipoFuncion::Ninguna: break;
+    case TipoFuncion::Continua:
+        LeerParametros(lector, id, f);
+        break;
+    case TipoFuncion::Escalon:
+        LeerEscalones(lector, id, f);
+        break;
+    case TipoFuncion::Optativos:
+        LeerOptativos(lector, id, f);
+        break;
+    case TipoFuncion::Puntuacion:
+        LeerElementos(lector, id, f);
+        break;
+    case TipoFuncion::Ninguna:
+        break;
     }
     return f;
 }
@@ -192,8 +208,12 @@ void EscribirFuncion(EscritorClaves& e, const FuncionValor& f, const std::string
     e.Escalado(id + "_RMX", f.puntoMaximo);
     e.Crudo(id + "_TIP", NombreTipoFuncion(f.tipo));
     switch (f.tipo) {
-    case TipoFuncion::Continua: EscribirParametros(e, id, f); break;
-    case TipoFuncion::Escalon: EscribirEscalones(e, id, f); break;
+    case TipoFuncion::Continua:
+        EscribirParametros(e, id, f);
+        break;
+    case TipoFuncion::Escalon:
+        EscribirEscalones(e, id, f);
+        break;
     case TipoFuncion::Optativos:
         e.Entero(id + "_OPT_NUM", static_cast<long long>(f.optativos.size()));
         e.Entero(id + "_OPT_SEL", f.optativosAValorar);
@@ -203,8 +223,11 @@ void EscribirFuncion(EscritorClaves& e, const FuncionValor& f, const std::string
             EscribirFuncion(e, opt.funcion, "O" + Num(j) + identificador);
         }
         break;
-    case TipoFuncion::Puntuacion: EscribirElementos(e, id, f); break;
-    case TipoFuncion::Ninguna: break;
+    case TipoFuncion::Puntuacion:
+        EscribirElementos(e, id, f);
+        break;
+    case TipoFuncion::Ninguna:
+        break;
     }
 }
 

@@ -41,7 +41,8 @@ std::size_t ContarLineas(const std::string& texto) {
 
 } // namespace
 
-LectorClaves::LectorClaves(std::string plano) : texto_(std::move(plano)), totalLineas_(ContarLineas(texto_)) {}
+LectorClaves::LectorClaves(std::string plano)
+    : texto_(std::move(plano)), totalLineas_(ContarLineas(texto_)) {}
 
 std::string_view LectorClaves::LineaEn(std::size_t posicion, std::size_t& siguiente) const {
     const char* datos = texto_.data();
@@ -108,8 +109,9 @@ LectorClaves::Lectura LectorClaves::BuscarEnTexto(std::string_view clave) {
     // line begins with the key and its " =" (no key holds an equals sign).
     std::size_t trasLinea = 0;
     const auto proxima = LineaEn(posicion_, trasLinea);
-    if (proxima.size() > clave.size() + 1 && proxima[clave.size() + 1] == '=' && proxima[clave.size()] != '=' &&
-        proxima.substr(0, clave.size()) == clave && clave.find('=') == std::string_view::npos) {
+    if (proxima.size() > clave.size() + 1 && proxima[clave.size() + 1] == '=' &&
+        proxima[clave.size()] != '=' && proxima.substr(0, clave.size()) == clave &&
+        clave.find('=') == std::string_view::npos) {
         posicion_ = trasLinea;
         ++lineaActual_;
         return {Estado::Valor, ValorDeLinea(proxima)};
@@ -159,14 +161,17 @@ LectorClaves::Lectura LectorClaves::BuscarEnTexto(std::string_view clave) {
         for (std::size_t p = 0; p < texto_.size();)
             clavesPresentes_.push_back(Hash(ClaveDeLinea(LineaEn(p, p))));
         std::sort(clavesPresentes_.begin(), clavesPresentes_.end());
-        clavesPresentes_.erase(std::unique(clavesPresentes_.begin(), clavesPresentes_.end()), clavesPresentes_.end());
+        clavesPresentes_.erase(std::unique(clavesPresentes_.begin(), clavesPresentes_.end()),
+                               clavesPresentes_.end());
         clavesPresentes_.shrink_to_fit();
         indiceHecho_ = true;
     }
     return {Estado::NoEncontrada, {}};
 }
 
-std::string LectorClaves::Texto(std::string_view clave) { return Cp1252AUtf8(Buscar(clave).valor); }
+std::string LectorClaves::Texto(std::string_view clave) {
+    return Cp1252AUtf8(Buscar(clave).valor);
+}
 
 Numero LectorClaves::Escalado(std::string_view clave) {
     auto lectura = Buscar(clave);
@@ -246,7 +251,9 @@ void EscritorClaves::Banner(std::string_view titulo) {
     TerminarLinea(inicio);
 }
 
-void EscritorClaves::Texto(std::string_view clave, std::string_view valor) { Crudo(clave, Utf8ACp1252(valor)); }
+void EscritorClaves::Texto(std::string_view clave, std::string_view valor) {
+    Crudo(clave, Utf8ACp1252(valor));
+}
 
 void EscritorClaves::Crudo(std::string_view clave, std::string_view valor) {
     const std::size_t inicio = EmpezarLinea(clave);

@@ -4,11 +4,11 @@
 #include "core/Modelo.hpp"
 #include "core/Numeros.hpp"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace zenta {
@@ -53,7 +53,9 @@ public:
     // Lines after the current position, the least that any count must be backed by.
     std::size_t LineasRestantes() const { return totalLineas_ - lineaActual_; }
     bool AlFinal() const { return posicion_ >= texto_.size(); }
-    bool EmpiezaPor(std::string_view inicio) const { return std::string_view(texto_).substr(0, inicio.size()) == inicio; }
+    bool EmpiezaPor(std::string_view inicio) const {
+        return std::string_view(texto_).substr(0, inicio.size()) == inicio;
+    }
     // Whether a lookup was asked for after the text had ended: the readers
     // take it for a file cut short.
     bool PasoDelFinal() const { return pasoDelFinal_; }

@@ -32,16 +32,19 @@ FormatoNumero FormatoDelSistema() {
 
 } // namespace
 
-bool TerminarPorArgumentos(const QStringList& argumentos) { return argumentos.size() > 1; }
+bool TerminarPorArgumentos(const QStringList& argumentos) {
+    return argumentos.size() > 1;
+}
 
 bool PermitirInstancia(QLockFile& cerrojo, Interlocutor& interlocutor) {
     cerrojo.setStaleLockTime(0);
     if (cerrojo.tryLock(0))
         return true;
-    return interlocutor.Mostrar({"Proyecto ZENTA",
-                                 "Ya existe una instancia abierta de la aplicación. Desea iniciar una instancia "
-                                 "nueva?",
-                                 Icono::Pregunta, Botones::SiNo}) == Respuesta::Si;
+    return interlocutor.Mostrar(
+               {"Proyecto ZENTA",
+                "Ya existe una instancia abierta de la aplicación. Desea iniciar una instancia "
+                "nueva?",
+                Icono::Pregunta, Botones::SiNo}) == Respuesta::Si;
 }
 
 void Esperar(int segundos) {
@@ -89,8 +92,9 @@ int EjecutarPrograma(const QStringList& argumentos) {
     if (botones.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&botones);
     InterlocutorQt interlocutor;
-    QLockFile cerrojo(QDir::temp().filePath(QStringLiteral("zenta-usuario-%1.lock")
-                                                .arg(qEnvironmentVariable("USER", QStringLiteral("usuario")))));
+    QLockFile cerrojo(
+        QDir::temp().filePath(QStringLiteral("zenta-usuario-%1.lock")
+                                  .arg(qEnvironmentVariable("USER", QStringLiteral("usuario")))));
     if (!PermitirInstancia(cerrojo, interlocutor))
         return 0;
 

@@ -6,9 +6,12 @@ namespace zenta {
 
 TipoCelda TipoDeFuncion(const FuncionValor& funcion) {
     switch (funcion.tipo) {
-    case TipoFuncion::Optativos: return TipoCelda::Optativos;
-    case TipoFuncion::Puntuacion: return TipoCelda::Puntuacion;
-    default: return TipoCelda::Numero;
+    case TipoFuncion::Optativos:
+        return TipoCelda::Optativos;
+    case TipoFuncion::Puntuacion:
+        return TipoCelda::Puntuacion;
+    default:
+        return TipoCelda::Numero;
     }
 }
 
@@ -33,14 +36,15 @@ QString TextoValor(const ValorEntrada& valor, char decimal) {
     return QString::fromStdString(FormatearNumero(valor.numero(), decimal));
 }
 
-ContenidoCelda Celda(const Proyecto& proyecto, const FilaArbol& fila, int alternativa, int componente, int etapa,
-                     bool columnaTotal, char decimal) {
+ContenidoCelda Celda(const Proyecto& proyecto, const FilaArbol& fila, int alternativa, int componente,
+                     int etapa, bool columnaTotal, char decimal) {
     ContenidoCelda celda;
-    if (!fila.esIndicador() || alternativa < 0 || alternativa >= static_cast<int>(proyecto.alternativas.size()))
+    if (!fila.esIndicador() || alternativa < 0 ||
+        alternativa >= static_cast<int>(proyecto.alternativas.size()))
         return celda;
     const NodoRequerimiento* nodo = Indicador(proyecto.modelo, fila.posicion());
-    const ValoresIndicador* valores = Valores(proyecto.alternativas[static_cast<std::size_t>(alternativa)],
-                                              fila.posicion());
+    const ValoresIndicador* valores =
+        Valores(proyecto.alternativas[static_cast<std::size_t>(alternativa)], fila.posicion());
     if (!nodo || !valores || componente >= valores->ranurasComponentes() || etapa >= valores->ranurasEtapas())
         return celda;
     celda.tipo = TipoDeFuncion(nodo->funcion);

@@ -33,7 +33,7 @@ QString TextoValor(const ValorEntrada& valor, char decimal);
 
 // `columnaTotal`: whether the cell stands for the component total, where the
 // optional and scoring indicators show their tag ("-" elsewhere).
-ContenidoCelda Celda(const Proyecto& proyecto, const FilaArbol& fila, int alternativa, int componente, int etapa,
-                     bool columnaTotal, char decimal);
+ContenidoCelda Celda(const Proyecto& proyecto, const FilaArbol& fila, int alternativa, int componente,
+                     int etapa, bool columnaTotal, char decimal);
 
 } // namespace zenta

@@ -21,7 +21,9 @@ bool EsCompilado(const std::string& ruta) {
 }
 
 // The folder and name of a path without its extension.
-std::string SinExtension(const std::string& ruta) { return Unir(Directorio(ruta), NombreBase(ruta)); }
+std::string SinExtension(const std::string& ruta) {
+    return Unir(Directorio(ruta), NombreBase(ruta));
+}
 
 } // namespace
 
@@ -30,8 +32,10 @@ bool ComandosProyecto::GuardarSiSePide(const std::string& titulo, const std::str
     case Respuesta::Si:
         // Going on after a save that did not happen would throw the project away.
         return GuardarProyecto(sesion_.proyecto());
-    case Respuesta::No: return true;
-    default: return false;
+    case Respuesta::No:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -85,11 +89,13 @@ void ComandosProyecto::AbrirProyecto(Proyecto& proyecto) {
         CursorEspera espera;
         leido = LeerArchivoProyecto(*ruta, sesion_.interlocutor());
     } catch (const ErrorZenta& error) {
-        sesion_.interlocutor().Mostrar({"ZENTA USUARIO", "Error en procedimiento 2533: " + error.descripcion(),
-                                        Icono::Ninguno, Botones::Aceptar});
+        sesion_.interlocutor().Mostrar({"ZENTA USUARIO",
+                                        "Error en procedimiento 2533: " + error.descripcion(), Icono::Ninguno,
+                                        Botones::Aceptar});
         return;
     } catch (const std::exception& error) {
-        sesion_.interlocutor().Mostrar({"ZENTA USUARIO", std::string("Error en procedimiento 2533: ") + error.what(),
+        sesion_.interlocutor().Mostrar({"ZENTA USUARIO",
+                                        std::string("Error en procedimiento 2533: ") + error.what(),
                                         Icono::Ninguno, Botones::Aceptar});
         return;
     }
@@ -165,13 +171,15 @@ bool ComandosProyecto::PreguntarSalida() {
     Proyecto& proyecto = sesion_.proyecto();
     if (proyecto.modelo.ruta.empty())
         return true;
-    switch (sesion_.interlocutor().Mostrar({"ZENTA USUARIO", kPreguntaCambios, Icono::Pregunta,
-                                            Botones::SiNoCancelar})) {
+    switch (sesion_.interlocutor().Mostrar(
+        {"ZENTA USUARIO", kPreguntaCambios, Icono::Pregunta, Botones::SiNoCancelar})) {
     case Respuesta::Si:
         // A save that did not happen keeps the program open with the project.
         return proyecto.ruta.empty() ? GuardarProyectoComo(proyecto) : GuardarProyecto(proyecto);
-    case Respuesta::No: return true;
-    default: return false;
+    case Respuesta::No:
+        return true;
+    default:
+        return false;
     }
 }
 

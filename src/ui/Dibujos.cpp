@@ -3,11 +3,11 @@
 #include "ui/Estilo.hpp"
 
 #include <QLinearGradient>
-#include <algorithm>
-#include <cmath>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <algorithm>
+#include <cmath>
 
 namespace zenta {
 namespace {
@@ -18,8 +18,7 @@ const QColor kAmbar(230, 160, 30);
 const QColor kTinta(40, 40, 48);
 
 // Every picture is drawn on a 32 x 32 grid and scaled to the size asked for.
-template <typename Dibujo>
-QPixmap Pintar(int lado, Dibujo&& dibujo) {
+template <typename Dibujo> QPixmap Pintar(int lado, Dibujo&& dibujo) {
     QPixmap imagen(lado, lado);
     imagen.fill(Qt::transparent);
     QPainter pintor(&imagen);
@@ -88,7 +87,8 @@ void Barras(QPainter& p, const QRectF& r) {
     const qreal ancho = r.width() / 4;
     const qreal alturas[] = {0.35, 0.6, 0.85};
     for (int i = 0; i < 3; ++i) {
-        QRectF barra(r.left() + i * ancho * 1.4, r.bottom() - r.height() * alturas[i], ancho, r.height() * alturas[i]);
+        QRectF barra(r.left() + i * ancho * 1.4, r.bottom() - r.height() * alturas[i], ancho,
+                     r.height() * alturas[i]);
         p.setPen(Qt::NoPen);
         p.setBrush(i == 2 ? kVerde : kVerde.lighter(130 + 20 * (2 - i)));
         p.drawRoundedRect(barra, 1, 1);
@@ -160,7 +160,9 @@ void DibujarHerramienta(QPainter& p, const QString& nombre) {
 
 } // namespace
 
-QPixmap Anagrama(int lado) { return Pintar(lado, DibujarAnagrama); }
+QPixmap Anagrama(int lado) {
+    return Pintar(lado, DibujarAnagrama);
+}
 
 QIcon IconoHerramienta(const QString& nombre) {
     QIcon icono;

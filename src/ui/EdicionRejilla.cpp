@@ -38,7 +38,8 @@ void EdicionRejilla::setRejilla(QTableView* rejilla) {
     editor_.setParent(rejilla_->viewport());
     editor_.hide();
     rejilla_->installEventFilter(this);
-    connect(rejilla_, &QTableView::clicked, this, [this](const QModelIndex& i) { EditarCelda(i, QChar(32)); });
+    connect(rejilla_, &QTableView::clicked, this,
+            [this](const QModelIndex& i) { EditarCelda(i, QChar(32)); });
     connect(rejilla_->verticalScrollBar(), &QScrollBar::valueChanged, this, &EdicionRejilla::SituarEditor);
     connect(rejilla_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &EdicionRejilla::SituarEditor);
 }
@@ -121,11 +122,20 @@ void EdicionRejilla::Atender(EditorValor::Peticion peticion) {
     if (rejilla_)
         rejilla_->setFocus();
     switch (peticion) {
-    case P::Izquierda: Mover(0, -1); break;
-    case P::Derecha: Mover(0, 1); break;
-    case P::Arriba: Mover(-1, 0); break;
-    case P::Abajo: Mover(1, 0); break;
-    default: break;
+    case P::Izquierda:
+        Mover(0, -1);
+        break;
+    case P::Derecha:
+        Mover(0, 1);
+        break;
+    case P::Arriba:
+        Mover(-1, 0);
+        break;
+    case P::Abajo:
+        Mover(1, 0);
+        break;
+    default:
+        break;
     }
 }
 

@@ -21,30 +21,46 @@ void EditorValor::setColorFondo(const QColor& color) {
                       .arg(color.name()));
 }
 
-
-
 void EditorValor::keyPressEvent(QKeyEvent* evento) {
     switch (evento->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: emit peticion(Peticion::Confirmar); return;
-    case Qt::Key_Escape: emit peticion(Peticion::Cancelar); return;
-    case Qt::Key_Left: emit peticion(Peticion::Izquierda); return;
-    case Qt::Key_Right: emit peticion(Peticion::Derecha); return;
-    case Qt::Key_Up: emit peticion(Peticion::Arriba); return;
-    case Qt::Key_Down: emit peticion(Peticion::Abajo); return;
+    case Qt::Key_Enter:
+        emit peticion(Peticion::Confirmar);
+        return;
+    case Qt::Key_Escape:
+        emit peticion(Peticion::Cancelar);
+        return;
+    case Qt::Key_Left:
+        emit peticion(Peticion::Izquierda);
+        return;
+    case Qt::Key_Right:
+        emit peticion(Peticion::Derecha);
+        return;
+    case Qt::Key_Up:
+        emit peticion(Peticion::Arriba);
+        return;
+    case Qt::Key_Down:
+        emit peticion(Peticion::Abajo);
+        return;
     case Qt::Key_Delete:
         clear();
         emit peticion(Peticion::Borrar);
         return;
-    default: break;
+    default:
+        break;
     }
     const QString texto = evento->text();
-    const bool caracter = !texto.isEmpty() && !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool caracter =
+        !texto.isEmpty() && !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (caracter && !decimal_.isNull()) {
         switch (FiltrarTeclaNumerica(this->text(), texto.at(0), decimal_)) {
-        case Tecla::Aceptada: break;
-        case Tecla::Ignorada: return;
-        case Tecla::Rechazada: QApplication::beep(); return;
+        case Tecla::Aceptada:
+            break;
+        case Tecla::Ignorada:
+            return;
+        case Tecla::Rechazada:
+            QApplication::beep();
+            return;
         }
     }
     QLineEdit::keyPressEvent(evento);

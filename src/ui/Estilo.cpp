@@ -1,12 +1,12 @@
 #include "ui/Estilo.hpp"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QDialog>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -25,10 +25,16 @@ QFont FuenteZenta(qreal puntos, bool negrita) {
     return fuente;
 }
 
-CursorEspera::CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-CursorEspera::~CursorEspera() { QApplication::restoreOverrideCursor(); }
+CursorEspera::CursorEspera() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+CursorEspera::~CursorEspera() {
+    QApplication::restoreOverrideCursor();
+}
 
-void AplicarFuente(QWidget* ventana) { ventana->setFont(FuenteZenta()); }
+void AplicarFuente(QWidget* ventana) {
+    ventana->setFont(FuenteZenta());
+}
 
 BotonesDialogo CrearAceptarCancelar(QDialog* dialogo) {
     BotonesDialogo botones;
@@ -59,6 +65,8 @@ public:
 };
 } // namespace
 
-void SeleccionarAlEntrar(QLineEdit* caja) { caja->installEventFilter(new SeleccionTotal(caja)); }
+void SeleccionarAlEntrar(QLineEdit* caja) {
+    caja->installEventFilter(new SeleccionTotal(caja));
+}
 
 } // namespace zenta

@@ -39,7 +39,11 @@ public:
     CursorEspera& operator=(const CursorEspera&) = delete;
 };
 
-inline QString Qt8(const std::string& texto) { return QString::fromStdString(texto); }
-inline std::string Std8(const QString& texto) { return texto.toStdString(); }
+inline QString Qt8(const std::string& texto) {
+    return QString::fromStdString(texto);
+}
+inline std::string Std8(const QString& texto) {
+    return texto.toStdString();
+}
 
 } // namespace zenta

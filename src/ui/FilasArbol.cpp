@@ -37,7 +37,8 @@ int FilasArbol::Nivel(int columna) const {
 
 int FilasArbol::Fila(const PosicionIndicador& p) const {
     for (int k = 0; k < size(); ++k)
-        if (filas_[static_cast<std::size_t>(k)].esIndicador() && filas_[static_cast<std::size_t>(k)].posicion() == p)
+        if (filas_[static_cast<std::size_t>(k)].esIndicador() &&
+            filas_[static_cast<std::size_t>(k)].posicion() == p)
             return k;
     return -1;
 }
@@ -83,7 +84,8 @@ const NodoRequerimiento* NodoCelda(const Modelo& modelo, const FilasArbol& filas
         return f.s >= 1 ? &cri.subcriterios[static_cast<std::size_t>(f.s - 1)] : nullptr;
     if (f.i < 1)
         return nullptr;
-    const auto& indicadores = f.s >= 1 ? cri.subcriterios[static_cast<std::size_t>(f.s - 1)].hijos : cri.hijos;
+    const auto& indicadores =
+        f.s >= 1 ? cri.subcriterios[static_cast<std::size_t>(f.s - 1)].hijos : cri.hijos;
     return &indicadores[static_cast<std::size_t>(f.i - 1)];
 }
 
@@ -91,10 +93,14 @@ namespace {
 
 std::string CodigoCelda(const FilaArbol& f, int nivel) {
     switch (nivel) {
-    case 0: return CodigoRequerimiento(f.r);
-    case 1: return CodigoCriterio(f.r, f.c);
-    case 2: return CodigoSubcriterio(f.r, f.c, f.s);
-    default: return CodigoIndicador(f.posicion());
+    case 0:
+        return CodigoRequerimiento(f.r);
+    case 1:
+        return CodigoCriterio(f.r, f.c);
+    case 2:
+        return CodigoSubcriterio(f.r, f.c, f.s);
+    default:
+        return CodigoIndicador(f.posicion());
     }
 }
 
@@ -136,10 +142,14 @@ std::string EtiquetaCelda(const FilasArbol& filas, int fila, int columna) {
         return {};
     const FilaArbol& f = filas[fila];
     switch (NivelColumna(filas, columna)) {
-    case 0: return "requerimiento " + CodigoCelda(f, 0);
-    case 1: return "criterio " + CodigoCelda(f, 1);
-    case 2: return "subcriterio " + CodigoCelda(f, 2);
-    default: return "indicador " + CodigoCelda(f, 3);
+    case 0:
+        return "requerimiento " + CodigoCelda(f, 0);
+    case 1:
+        return "criterio " + CodigoCelda(f, 1);
+    case 2:
+        return "subcriterio " + CodigoCelda(f, 2);
+    default:
+        return "indicador " + CodigoCelda(f, 3);
     }
 }
 

@@ -19,11 +19,16 @@ QString Texto(const std::string& texto) {
 
 QMessageBox::Icon IconoQt(Icono icono) {
     switch (icono) {
-    case Icono::Critico: return QMessageBox::Critical;
-    case Icono::Advertencia: return QMessageBox::Warning;
-    case Icono::Informacion: return QMessageBox::Information;
-    case Icono::Pregunta: return QMessageBox::Question;
-    case Icono::Ninguno: break;
+    case Icono::Critico:
+        return QMessageBox::Critical;
+    case Icono::Advertencia:
+        return QMessageBox::Warning;
+    case Icono::Informacion:
+        return QMessageBox::Information;
+    case Icono::Pregunta:
+        return QMessageBox::Question;
+    case Icono::Ninguno:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -44,12 +49,18 @@ QString FiltroQt(const std::string& filtro) {
 } // namespace
 
 Respuesta InterlocutorQt::Mostrar(const Mensaje& mensaje) {
-    QMessageBox caja(IconoQt(mensaje.icono), Texto(mensaje.titulo), Texto(mensaje.texto), QMessageBox::NoButton,
-                     padre_);
+    QMessageBox caja(IconoQt(mensaje.icono), Texto(mensaje.titulo), Texto(mensaje.texto),
+                     QMessageBox::NoButton, padre_);
     switch (mensaje.botones) {
-    case Botones::Aceptar: caja.setStandardButtons(QMessageBox::Ok); break;
-    case Botones::AceptarCancelar: caja.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case Botones::SiNo: caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Botones::Aceptar:
+        caja.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Botones::AceptarCancelar:
+        caja.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case Botones::SiNo:
+        caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     case Botones::SiNoCancelar:
         caja.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
@@ -58,13 +69,20 @@ Respuesta InterlocutorQt::Mostrar(const Mensaje& mensaje) {
         break;
     }
     switch (caja.exec()) {
-    case QMessageBox::Ok: return Respuesta::Aceptar;
-    case QMessageBox::Yes: return Respuesta::Si;
-    case QMessageBox::No: return Respuesta::No;
-    case QMessageBox::Abort: return Respuesta::Abortar;
-    case QMessageBox::Retry: return Respuesta::Reintentar;
-    case QMessageBox::Ignore: return Respuesta::Ignorar;
-    default: return Respuesta::Cancelar;
+    case QMessageBox::Ok:
+        return Respuesta::Aceptar;
+    case QMessageBox::Yes:
+        return Respuesta::Si;
+    case QMessageBox::No:
+        return Respuesta::No;
+    case QMessageBox::Abort:
+        return Respuesta::Abortar;
+    case QMessageBox::Retry:
+        return Respuesta::Reintentar;
+    case QMessageBox::Ignore:
+        return Respuesta::Ignorar;
+    default:
+        return Respuesta::Cancelar;
     }
 }
 
@@ -73,7 +91,8 @@ std::optional<std::string> InterlocutorQt::ElegirArchivo(const DialogoArchivo& d
     QString inicial = QString::fromStdString(dialogo.carpetaInicial);
     const QString nombre = QString::fromStdString(dialogo.nombreArchivo);
     if (!nombre.isEmpty())
-        inicial = QFileInfo(nombre).isRelative() && !inicial.isEmpty() ? QDir(inicial).filePath(nombre) : nombre;
+        inicial =
+            QFileInfo(nombre).isRelative() && !inicial.isEmpty() ? QDir(inicial).filePath(nombre) : nombre;
     QFileDialog::Options opciones;
     if (!dialogo.confirmarSobrescribir)
         opciones |= QFileDialog::DontConfirmOverwrite;

@@ -12,7 +12,9 @@ inline constexpr const char* kMostrarAvisoBeta = "MOSTRAR_AVISO_BETA";
 
 // The text form of a boolean as the settings file holds it; start-up reads
 // "False" and "Falso" as false and anything else as true.
-inline std::string TextoBooleano(bool valor) { return valor ? "True" : "False"; }
+inline std::string TextoBooleano(bool valor) {
+    return valor ? "True" : "False";
+}
 
 void EscribirMostrarInicio(Sesion& sesion, bool mostrar);
 void EscribirMostrarAvisoBeta(Sesion& sesion, bool mostrar);

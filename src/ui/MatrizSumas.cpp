@@ -7,11 +7,12 @@
 
 namespace zenta {
 
-MatrizSumas::MatrizSumas(const ValoresIndicador& valores, QStringList rotulosEtapas, QStringList rotulosComponentes,
-                         char decimal, QObject* padre)
-    : QAbstractTableModel(padre), etapas_(valores.ranurasEtapas()), componentes_(valores.ranurasComponentes()),
-      celdas_(static_cast<std::size_t>(etapas_ * componentes_)), rotulosEtapas_(std::move(rotulosEtapas)),
-      rotulosComponentes_(std::move(rotulosComponentes)), decimal_(decimal) {
+MatrizSumas::MatrizSumas(const ValoresIndicador& valores, QStringList rotulosEtapas,
+                         QStringList rotulosComponentes, char decimal, QObject* padre)
+    : QAbstractTableModel(padre), etapas_(valores.ranurasEtapas()),
+      componentes_(valores.ranurasComponentes()), celdas_(static_cast<std::size_t>(etapas_ * componentes_)),
+      rotulosEtapas_(std::move(rotulosEtapas)), rotulosComponentes_(std::move(rotulosComponentes)),
+      decimal_(decimal) {
     if (valores.numValores() > 0)
         for (int e = 0; e < etapas_; ++e)
             for (int c = 0; c < componentes_; ++c)
@@ -120,26 +121,34 @@ void MatrizSumas::Confirmar(int etapa, int componente, const QString& texto) {
             RecalcularTotal();
         }
         break;
-    case Tipo::TotalMatriz: break;
+    case Tipo::TotalMatriz:
+        break;
     }
 }
 
-int MatrizSumas::rowCount(const QModelIndex& padre) const { return padre.isValid() ? 0 : etapas_; }
+int MatrizSumas::rowCount(const QModelIndex& padre) const {
+    return padre.isValid() ? 0 : etapas_;
+}
 
-int MatrizSumas::columnCount(const QModelIndex& padre) const { return padre.isValid() ? 0 : componentes_; }
+int MatrizSumas::columnCount(const QModelIndex& padre) const {
+    return padre.isValid() ? 0 : componentes_;
+}
 
 QVariant MatrizSumas::data(const QModelIndex& indice, int rol) const {
     if (!indice.isValid() || !checkIndex(indice))
         return {};
     const ValorEntrada& v = valor(indice.row(), indice.column());
     switch (rol) {
-    case Qt::DisplayRole: return TextoValor(v, decimal_);
-    case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    case Qt::DisplayRole:
+        return TextoValor(v, decimal_);
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     case Qt::BackgroundRole:
         if (totalSinCalcular_ && TipoCelda(indice.row(), indice.column()) == Tipo::TotalMatriz)
             return kColorTotalSinCalcular;
         return v.esVacio() ? kColorSinValor : kColorConValor;
-    default: return {};
+    default:
+        return {};
     }
 }
 

@@ -8,7 +8,8 @@
 namespace zenta {
 
 ModeloArbol::ModeloArbol(Sesion& sesion, OpcionesArbol opciones, QObject* padre)
-    : QAbstractTableModel(padre), sesion_(sesion), opciones_(opciones), filas_(std::make_shared<FilasArbol>()) {}
+    : QAbstractTableModel(padre), sesion_(sesion), opciones_(opciones),
+      filas_(std::make_shared<FilasArbol>()) {}
 
 void ModeloArbol::Reconstruir(std::shared_ptr<const FilasArbol> filas) {
     beginResetModel();
@@ -16,9 +17,13 @@ void ModeloArbol::Reconstruir(std::shared_ptr<const FilasArbol> filas) {
     endResetModel();
 }
 
-int ModeloArbol::rowCount(const QModelIndex& padre) const { return padre.isValid() ? 0 : filas_->size(); }
+int ModeloArbol::rowCount(const QModelIndex& padre) const {
+    return padre.isValid() ? 0 : filas_->size();
+}
 
-int ModeloArbol::columnCount(const QModelIndex& padre) const { return padre.isValid() ? 0 : filas_->columnas(); }
+int ModeloArbol::columnCount(const QModelIndex& padre) const {
+    return padre.isValid() ? 0 : filas_->columnas();
+}
 
 QVariant ModeloArbol::data(const QModelIndex& indice, int rol) const {
     if (!indice.isValid() || !checkIndex(indice))
@@ -27,9 +32,12 @@ QVariant ModeloArbol::data(const QModelIndex& indice, int rol) const {
     case Qt::DisplayRole:
         return Qs(TextoCelda(sesion_.proyecto().modelo, *filas_, indice.row(), indice.column(), opciones_,
                              sesion_.decimal()));
-    case Qt::ToolTipRole: return data(indice, Qt::DisplayRole);
-    case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
-    default: return {};
+    case Qt::ToolTipRole:
+        return data(indice, Qt::DisplayRole);
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    default:
+        return {};
     }
 }
 

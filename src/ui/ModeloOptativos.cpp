@@ -44,15 +44,17 @@ int ModeloOptativos::rowCount(const QModelIndex& padre) const {
     return padre.isValid() ? 0 : std::max(1, opciones());
 }
 
-int ModeloOptativos::columnCount(const QModelIndex& padre) const { return padre.isValid() ? 0 : 4; }
+int ModeloOptativos::columnCount(const QModelIndex& padre) const {
+    return padre.isValid() ? 0 : 4;
+}
 
 QVariant ModeloOptativos::data(const QModelIndex& indice, int rol) const {
     if (!indice.isValid() || !checkIndex(indice))
         return {};
     const int fila = indice.row();
     if (rol == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::Alignment(
-            indice.column() == Enunciado ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter));
+        return QVariant::fromValue(
+            Qt::Alignment(indice.column() == Enunciado ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter));
     if (opciones() == 0)
         return rol == Qt::DisplayRole ? QVariant(QStringLiteral(" -")) : QVariant();
     if (rol == Qt::ToolTipRole && indice.column() == Enunciado)
@@ -60,10 +62,14 @@ QVariant ModeloOptativos::data(const QModelIndex& indice, int rol) const {
     if (rol != Qt::DisplayRole)
         return {};
     switch (indice.column()) {
-    case Sel: return seleccionado(fila) ? QStringLiteral("\u2611") : QStringLiteral("\u2610");
-    case Enunciado: return Qs(funcion_.optativos[static_cast<std::size_t>(fila)].nombre);
-    case Valor: return textos_.at(fila);
-    default: return Qs(funcion_.optativos[static_cast<std::size_t>(fila)].funcion.unidad);
+    case Sel:
+        return seleccionado(fila) ? QStringLiteral("\u2611") : QStringLiteral("\u2610");
+    case Enunciado:
+        return Qs(funcion_.optativos[static_cast<std::size_t>(fila)].nombre);
+    case Valor:
+        return textos_.at(fila);
+    default:
+        return Qs(funcion_.optativos[static_cast<std::size_t>(fila)].funcion.unidad);
     }
 }
 

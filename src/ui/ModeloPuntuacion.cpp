@@ -6,8 +6,9 @@
 
 namespace zenta {
 
-ModeloPuntuacion::ModeloPuntuacion(const FuncionValor& funcion, TipoElemento tipo, const ValoresIndicador* valores,
-                                   int componente, int etapa, char decimal, QObject* padre)
+ModeloPuntuacion::ModeloPuntuacion(const FuncionValor& funcion, TipoElemento tipo,
+                                   const ValoresIndicador* valores, int componente, int etapa, char decimal,
+                                   QObject* padre)
     : QAbstractTableModel(padre), tipo_(tipo) {
     for (std::size_t j = 0; j < funcion.elementos.size(); ++j) {
         const ElementoPuntuacion& e = funcion.elementos[j];
@@ -69,8 +70,8 @@ QVariant ModeloPuntuacion::data(const QModelIndex& indice, int rol) const {
     if (!indice.isValid() || !checkIndex(indice))
         return {};
     if (rol == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::Alignment(
-            indice.column() == Enunciado ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter));
+        return QVariant::fromValue(
+            Qt::Alignment(indice.column() == Enunciado ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter));
     if (elementos() == 0)
         return rol == Qt::DisplayRole ? QVariant(QStringLiteral(" -")) : QVariant();
     const Fila& fila = filas_[static_cast<std::size_t>(indice.row())];
@@ -79,8 +80,10 @@ QVariant ModeloPuntuacion::data(const QModelIndex& indice, int rol) const {
     if (rol != Qt::DisplayRole)
         return {};
     switch (indice.column()) {
-    case Id: return indice.row() + 1;
-    case Enunciado: return fila.nombre;
+    case Id:
+        return indice.row() + 1;
+    case Enunciado:
+        return fila.nombre;
     default:
         if (tipo_ == TipoElemento::Numerica)
             return fila.texto;

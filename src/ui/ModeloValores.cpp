@@ -40,7 +40,9 @@ void ModeloValores::setEtapa(int etapa) {
     Refrescar();
 }
 
-bool ModeloValores::sinAlternativas() const { return sesion_.proyecto().alternativas.empty(); }
+bool ModeloValores::sinAlternativas() const {
+    return sesion_.proyecto().alternativas.empty();
+}
 
 int ModeloValores::AlternativaDeColumna(int columna) const {
     return disposicion_ == Disposicion::Fichas ? alternativa_ : columna;
@@ -55,15 +57,17 @@ int ModeloValores::ColumnaDe(int alternativa, int componente) const {
                                                : (componente == componente_ ? alternativa : -1);
 }
 
-int ModeloValores::ColumnaTotal() const { return static_cast<int>(rotulosComponentes_.size()) - 1; }
+int ModeloValores::ColumnaTotal() const {
+    return static_cast<int>(rotulosComponentes_.size()) - 1;
+}
 
 ContenidoCelda ModeloValores::Contenido(const QModelIndex& indice) const {
     if (!indice.isValid() || indice.row() >= filas_->size())
         return {};
     const int componente = ComponenteDeColumna(indice.column());
     const bool columnaTotal = disposicion_ == Disposicion::Tabla || componente == ColumnaTotal();
-    return Celda(sesion_.proyecto(), (*filas_)[indice.row()], AlternativaDeColumna(indice.column()), componente,
-                 etapa_, columnaTotal, sesion_.decimal());
+    return Celda(sesion_.proyecto(), (*filas_)[indice.row()], AlternativaDeColumna(indice.column()),
+                 componente, etapa_, columnaTotal, sesion_.decimal());
 }
 
 void ModeloValores::Refrescar() {
@@ -76,7 +80,9 @@ void ModeloValores::RefrescarFila(int fila) {
         emit dataChanged(index(fila, 0), index(fila, columnCount() - 1));
 }
 
-int ModeloValores::rowCount(const QModelIndex& padre) const { return padre.isValid() ? 0 : filas_->size(); }
+int ModeloValores::rowCount(const QModelIndex& padre) const {
+    return padre.isValid() ? 0 : filas_->size();
+}
 
 int ModeloValores::columnCount(const QModelIndex& padre) const {
     if (padre.isValid())
@@ -97,9 +103,12 @@ QVariant ModeloValores::data(const QModelIndex& indice, int rol) const {
         return {};
     const ContenidoCelda celda = Contenido(indice);
     switch (rol) {
-    case Qt::DisplayRole: return celda.texto;
-    case RolTipo: return static_cast<int>(celda.tipo);
-    case RolCompleto: return celda.completo;
+    case Qt::DisplayRole:
+        return celda.texto;
+    case RolTipo:
+        return static_cast<int>(celda.tipo);
+    case RolCompleto:
+        return celda.completo;
     default:
         if (celda.tipo == TipoCelda::SinValores)
             return {};

@@ -74,7 +74,9 @@ void PanelEtapas::CargarEtapas(const std::vector<std::string>& etapas) {
     SeleccionarEtapa(int(textos.size()) - 1);
 }
 
-int PanelEtapas::numBotones() const { return int(optEtapas_->buttons().size()); }
+int PanelEtapas::numBotones() const {
+    return int(optEtapas_->buttons().size());
+}
 
 QRadioButton* PanelEtapas::optEtapas(int indice) const {
     return qobject_cast<QRadioButton*>(optEtapas_->button(indice));

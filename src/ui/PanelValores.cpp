@@ -28,8 +28,8 @@ protected:
     }
 };
 
-constexpr int kAltoFila = 21;      // 315 twips
-constexpr int kAltoCabecera = 42;  // room for a subcomponent on a second line
+constexpr int kAltoFila = 21;           // 315 twips
+constexpr int kAltoCabecera = 42;       // room for a subcomponent on a second line
 constexpr int kAnchoMinimoColumna = 80; // 1200 twips
 
 QTableView* NuevaRejilla(const QString& nombre, QWidget* padre) {
@@ -85,12 +85,11 @@ PanelValores::PanelValores(const QString& pestanas, const QString& arbol, const 
             &QScrollBar::setValue);
     connect(arbol_->verticalScrollBar(), &QScrollBar::valueChanged, valores_->verticalScrollBar(),
             &QScrollBar::setValue);
-    connect(arbol_->horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this](int seccion, int, int) {
-                // After the user widens a column the last one takes what is left.
-                if (seccion != arbol_->horizontalHeader()->count() - 1)
-                    AjustarArbolUltima();
-            });
+    connect(arbol_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int seccion, int, int) {
+        // After the user widens a column the last one takes what is left.
+        if (seccion != arbol_->horizontalHeader()->count() - 1)
+            AjustarArbolUltima();
+    });
     arbol_->viewport()->installEventFilter(this);
     valores_->viewport()->installEventFilter(this);
 
@@ -163,7 +162,8 @@ void PanelValores::resizeEvent(QResizeEvent* evento) {
     repartido_ = true;
     const int total = ajuste_->width();
     const int columnas = std::max(1, valores_->horizontalHeader()->count());
-    const int necesario = columnas * AnchoMinimoColumna() + valores_->verticalScrollBar()->sizeHint().width() + 4;
+    const int necesario =
+        columnas * AnchoMinimoColumna() + valores_->verticalScrollBar()->sizeHint().width() + 4;
     const int paraValores = std::clamp(necesario, total / 3, total * 3 / 5);
     ajuste_->setSizes({total - paraValores, paraValores});
 }

@@ -2,8 +2,12 @@
 
 namespace zenta {
 
-QString Qs(const std::string& texto) { return QString::fromStdString(texto); }
-std::string Ss(const QString& texto) { return texto.toStdString(); }
+QString Qs(const std::string& texto) {
+    return QString::fromStdString(texto);
+}
+std::string Ss(const QString& texto) {
+    return texto.toStdString();
+}
 
 QString EstiloRejillaValores() {
     return QStringLiteral("QTableView::item:selected { color: black; background: transparent; }"
@@ -19,7 +23,7 @@ QStringList RotulosComponentes(const Modelo& modelo) {
         }
         for (const auto& sub : cmp.subcomponentes)
             rotulos << ((cmp.nombre.empty() || sub.empty()) ? QString()
-                                                             : Qs(cmp.nombre) + "\n (" + Qs(sub) + ")");
+                                                            : Qs(cmp.nombre) + "\n (" + Qs(sub) + ")");
     }
     rotulos << QStringLiteral("TODO");
     return rotulos;

@@ -18,8 +18,8 @@ class Sesion : public QObject {
 public:
     Sesion(Interlocutor& interlocutor, CarpetasPrograma carpetas, Ajustes ajustes, FormatoNumero formato,
            QObject* padre = nullptr)
-        : QObject(padre), interlocutor_(interlocutor), carpetas_(std::move(carpetas)), ajustes_(std::move(ajustes)),
-          formato_(formato) {}
+        : QObject(padre), interlocutor_(interlocutor), carpetas_(std::move(carpetas)),
+          ajustes_(std::move(ajustes)), formato_(formato) {}
 
     Proyecto& proyecto() { return proyecto_; }
     const Proyecto& proyecto() const { return proyecto_; }

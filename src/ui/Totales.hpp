@@ -10,8 +10,7 @@ namespace zenta {
 
 // Sum of the `partes` values `celda(k)` gives, or nothing when one is empty
 // or there is nothing to add up.
-template <typename Celda>
-std::optional<double> SumaCompleta(int partes, Celda&& celda) {
+template <typename Celda> std::optional<double> SumaCompleta(int partes, Celda&& celda) {
     if (partes < 1)
         return std::nullopt;
     double suma = 0.0;

@@ -11,8 +11,8 @@
 
 namespace zenta {
 
-VentanaEntrada::VentanaEntrada(Sesion& sesion, OrigenCelda origen, const QString& nombre, const QString& titulo,
-                               QWidget* padre)
+VentanaEntrada::VentanaEntrada(Sesion& sesion, OrigenCelda origen, const QString& nombre,
+                               const QString& titulo, QWidget* padre)
     : QWidget(padre, Qt::Window), sesion_(sesion), origen_(origen) {
     setObjectName(nombre);
     setWindowTitle(titulo);
@@ -23,7 +23,8 @@ ValoresIndicador* VentanaEntrada::valores() {
     auto& alternativas = sesion_.proyecto().alternativas;
     if (origen_.alternativa < 0 || origen_.alternativa >= static_cast<int>(alternativas.size()))
         return nullptr;
-    ValoresIndicador* v = Valores(alternativas[static_cast<std::size_t>(origen_.alternativa)], origen_.posicion);
+    ValoresIndicador* v =
+        Valores(alternativas[static_cast<std::size_t>(origen_.alternativa)], origen_.posicion);
     if (!v || origen_.componente >= v->ranurasComponentes() || origen_.etapa >= v->ranurasEtapas())
         return nullptr;
     return v;
@@ -44,7 +45,8 @@ QTableView* VentanaEntrada::Rejilla(const QString& nombre, QAbstractItemModel* m
     rejilla->setWordWrap(false);
     rejilla->horizontalHeader()->setFixedHeight(40);
     rejilla->horizontalHeader()->setSectionResizeMode(columnaTexto, QHeaderView::Stretch);
-    rejilla->setStyleSheet(QStringLiteral("QTableView::item:selected { color: black; background: #dce6fa; }"));
+    rejilla->setStyleSheet(
+        QStringLiteral("QTableView::item:selected { color: black; background: #dce6fa; }"));
     return rejilla;
 }
 
@@ -76,7 +78,8 @@ QString VentanaEntrada::TextoConfirmado(const QString& nuevo, const QString& ant
     if (const auto numero = LeerNumeroRegional(Ss(nuevo), sesion_.decimal()))
         return Qs(FormatearNumero(*numero, sesion_.decimal()));
     sesion_.interlocutor().Mostrar(
-        {"ZENTA", "El valor introducido no es correcto, debería ser un número. Se mantendrá el valor anterior.",
+        {"ZENTA",
+         "El valor introducido no es correcto, debería ser un número. Se mantendrá el valor anterior.",
          Icono::Informacion, Botones::Aceptar});
     return anterior;
 }

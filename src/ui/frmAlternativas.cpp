@@ -28,7 +28,9 @@ frmAlternativas::frmAlternativas(Sesion& sesion, QWidget* padre)
     LlenarControles();
 }
 
-frmAlternativas::~frmAlternativas() { CerrarVentanasEntrada(); }
+frmAlternativas::~frmAlternativas() {
+    CerrarVentanasEntrada();
+}
 
 void frmAlternativas::Construir() {
     const OpcionesArbol opciones{true, false, true};
@@ -57,7 +59,9 @@ void frmAlternativas::Construir() {
     txtValor_->setFiltroNumerico(QChar::fromLatin1(sesion_.decimal()));
     edicion_ = new EdicionRejilla(*txtValor_, {}, this);
     edicion_->puedeEditar = [this](const QModelIndex& celda) { return PuedeEditar(celda); };
-    edicion_->confirmar = [this](const QModelIndex& celda, const QString& texto) { ConfirmarValor(celda, texto); };
+    edicion_->confirmar = [this](const QModelIndex& celda, const QString& texto) {
+        ConfirmarValor(celda, texto);
+    };
     edicion_->setRejilla(&fichas_->valores());
 
     connect(&fichas_->pestanas(), &QTabBar::currentChanged, this, [this](int i) {
@@ -88,9 +92,13 @@ void frmAlternativas::Construir() {
     connect(&sesion_, &Sesion::alternativasCambiadas, this, &frmAlternativas::LlenarControles);
 }
 
-QTableView& frmAlternativas::rejillaVisible() { return tabla_ ? tablaPanel_->valores() : fichas_->valores(); }
+QTableView& frmAlternativas::rejillaVisible() {
+    return tabla_ ? tablaPanel_->valores() : fichas_->valores();
+}
 
-ModeloValores& frmAlternativas::modeloVisible() { return tabla_ ? *valoresTabla_ : *valoresFichas_; }
+ModeloValores& frmAlternativas::modeloVisible() {
+    return tabla_ ? *valoresTabla_ : *valoresFichas_;
+}
 
 void frmAlternativas::LlenarControles() {
     edicion_->Cancelar();
@@ -219,13 +227,16 @@ bool frmAlternativas::PuedeEditar(const QModelIndex& celda) {
     const bool etapaTotal = etapa_ == RanurasEtapas(sesion_.proyecto().modelo) - 1;
     std::string texto;
     if (!etapaTotal)
-        texto = puntuacion ? "Las funciones de puntuación deben valorarse para el total del ciclo de vida."
-                           : "Las funciones con indicadores optativos deben valorarse para el total del ciclo de vida.";
+        texto =
+            puntuacion
+                ? "Las funciones de puntuación deben valorarse para el total del ciclo de vida."
+                : "Las funciones con indicadores optativos deben valorarse para el total del ciclo de vida.";
     else if (!componenteTotal)
-        texto = puntuacion
-                    ? "Las funciones de puntuación deben valorarse para el componente total de la alternativa."
-                    : "Las funciones con indicadores optativos deben valorarse para el componente total de la "
-                      "alternativa.";
+        texto =
+            puntuacion
+                ? "Las funciones de puntuación deben valorarse para el componente total de la alternativa."
+                : "Las funciones con indicadores optativos deben valorarse para el componente total de la "
+                  "alternativa.";
     if (!texto.empty())
         sesion_.interlocutor().Mostrar(
             {"ZENTA USUARIO: función de puntuación", texto, Icono::Informacion, Botones::Aceptar});
@@ -265,15 +276,15 @@ void frmAlternativas::CerrarVentanasEntrada() {
 }
 
 void frmAlternativas::MostrarDescripcion(const QModelIndex& celda) {
-    const NodoRequerimiento* nodo = NodoCelda(sesion_.proyecto().modelo, *filas_, celda.row(), celda.column());
+    const NodoRequerimiento* nodo =
+        NodoCelda(sesion_.proyecto().modelo, *filas_, celda.row(), celda.column());
     if (!nodo)
         return;
     const std::string texto = nodo->descripcion.empty()
                                   ? "<No se ha introducido ninguna descripción para el elemento seleccionado>"
                                   : nodo->descripcion;
-    sesion_.interlocutor().Mostrar(
-        {"Descripción del " + EtiquetaCelda(*filas_, celda.row(), celda.column()), texto, Icono::Ninguno,
-         Botones::Aceptar});
+    sesion_.interlocutor().Mostrar({"Descripción del " + EtiquetaCelda(*filas_, celda.row(), celda.column()),
+                                    texto, Icono::Ninguno, Botones::Aceptar});
 }
 
 } // namespace zenta

@@ -22,10 +22,11 @@ ValoresIndicador* ValoresCelda(Proyecto& proyecto, const ModeloValores& modelo, 
         return nullptr;
     const FilaArbol& fila = modelo.filas()[celda.row()];
     const int alternativa = modelo.AlternativaDeColumna(celda.column());
-    if (!fila.esIndicador() || alternativa < 0 || alternativa >= static_cast<int>(proyecto.alternativas.size()))
+    if (!fila.esIndicador() || alternativa < 0 ||
+        alternativa >= static_cast<int>(proyecto.alternativas.size()))
         return nullptr;
-    ValoresIndicador* valores = Valores(proyecto.alternativas[static_cast<std::size_t>(alternativa)],
-                                        fila.posicion());
+    ValoresIndicador* valores =
+        Valores(proyecto.alternativas[static_cast<std::size_t>(alternativa)], fila.posicion());
     return valores && valores->numValores() > 0 ? valores : nullptr;
 }
 
@@ -64,11 +65,12 @@ void frmAlternativas::ConfirmarValor(const QModelIndex& celda, const QString& te
 void frmAlternativas::PreguntarMatriz(const QModelIndex& celda) {
     QTableView& rejilla = rejillaVisible();
     const QPersistentModelIndex recordada(celda);
-    const auto respuesta = sesion_.interlocutor().Mostrar(
-        {"ZENTA USUARIO",
-         "La suma de los diferentes componentes en el ciclo de vida no es consistente.\nDesea ver la matriz de "
-         "sumas?",
-         Icono::Informacion, Botones::SiNo});
+    const auto respuesta =
+        sesion_.interlocutor().Mostrar({"ZENTA USUARIO",
+                                        "La suma de los diferentes componentes en el ciclo de vida no es "
+                                        "consistente.\nDesea ver la matriz de "
+                                        "sumas?",
+                                        Icono::Informacion, Botones::SiNo});
     if (respuesta == Respuesta::Si) {
         ModeloValores& modelo = modeloVisible();
         const int alternativa = modelo.AlternativaDeColumna(celda.column());

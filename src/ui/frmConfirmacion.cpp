@@ -5,9 +5,10 @@
 namespace zenta {
 
 frmConfirmacion::frmConfirmacion(QWidget* padre)
-    : AvisoConCasilla({QStringLiteral("No se ha dado valor a la totalidad de indicadores optativos seleccionables. "
-                                      "Se dará valor 0 a aquellos que permanezcan vacíos.")},
-                      padre) {
+    : AvisoConCasilla(
+          {QStringLiteral("No se ha dado valor a la totalidad de indicadores optativos seleccionables. "
+                          "Se dará valor 0 a aquellos que permanezcan vacíos.")},
+          padre) {
     setObjectName(QStringLiteral("frmConfirmacion"));
 }
 

@@ -63,7 +63,8 @@ frmInicio::frmInicio(Sesion& sesion, QWidget* padre) : QDialog(padre), sesion_(s
     botones->addWidget(cmdExistente);
     botones->addStretch();
 
-    auto* chkNoMostrar = new QCheckBox(QStringLiteral("No mostrar este cuadro de diálogo en el futuro"), this);
+    auto* chkNoMostrar =
+        new QCheckBox(QStringLiteral("No mostrar este cuadro de diálogo en el futuro"), this);
     chkNoMostrar->setObjectName(QStringLiteral("chkNoMostrar"));
 
     auto* diseno = new QVBoxLayout(this);
@@ -92,7 +93,9 @@ frmInicio::~frmInicio() {
         cargado_ = nullptr;
 }
 
-frmInicio* frmInicio::Cargado() { return cargado_ && cargado_->isVisible() ? cargado_ : nullptr; }
+frmInicio* frmInicio::Cargado() {
+    return cargado_ && cargado_->isVisible() ? cargado_ : nullptr;
+}
 
 void frmInicio::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);

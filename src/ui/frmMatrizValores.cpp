@@ -19,7 +19,8 @@ frmMatrizValores::frmMatrizValores(Sesion& sesion, const ValoresIndicador& valor
     setWindowTitle(QStringLiteral("Matriz de sumas"));
     setModal(true);
     const Modelo& modelo = sesion.proyecto().modelo;
-    matriz_ = new MatrizSumas(valores, RotulosEtapas(modelo), RotulosComponentes(modelo), sesion.decimal(), this);
+    matriz_ =
+        new MatrizSumas(valores, RotulosEtapas(modelo), RotulosComponentes(modelo), sesion.decimal(), this);
 
     grdMatrizValores_ = new QTableView(this);
     grdMatrizValores_->setObjectName(QStringLiteral("grdMatrizValores"));

@@ -34,7 +34,9 @@ frmNuevaAlternativa::frmNuevaAlternativa(std::vector<std::string> lista, Interlo
     diseno->addLayout(botones.fila);
 }
 
-QString frmNuevaAlternativa::denominacion() const { return txtDenominacion_->text(); }
+QString frmNuevaAlternativa::denominacion() const {
+    return txtDenominacion_->text();
+}
 
 void frmNuevaAlternativa::Aceptar() {
     const QString texto = txtDenominacion_->text();

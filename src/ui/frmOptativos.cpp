@@ -1,12 +1,12 @@
 #include "ui/frmOptativos.hpp"
 
 #include "core/Numeros.hpp"
-#include "ui/frmConfirmacion.hpp"
 #include "ui/CeldaValor.hpp"
 #include "ui/EdicionRejilla.hpp"
 #include "ui/ModeloOptativos.hpp"
 #include "ui/Rotulos.hpp"
 #include "ui/Sesion.hpp"
+#include "ui/frmConfirmacion.hpp"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -49,8 +49,8 @@ frmOptativos::frmOptativos(Sesion& sesion, OrigenCelda origen, bool& confirmarVa
         modelo_->setTexto(celda.row(), TextoConfirmado(texto, modelo_->texto(celda.row())));
     };
 
-    auto* lblSeleccionables = new QLabel(
-        QStringLiteral("Indicadores seleccionables: %1").arg(modelo_->seleccionables()), this);
+    auto* lblSeleccionables =
+        new QLabel(QStringLiteral("Indicadores seleccionables: %1").arg(modelo_->seleccionables()), this);
     lblSeleccionables->setObjectName(QStringLiteral("lblSeleccionables"));
     auto* label1 = new QLabel(QStringLiteral("Restantes:"), this);
     label1->setObjectName(QStringLiteral("Label1"));
@@ -90,14 +90,17 @@ bool frmOptativos::PuedeEditar(const QModelIndex& celda) {
         return false;
     if (modelo_->seleccionado(celda.row()))
         return true;
-    sesion().interlocutor().Mostrar({"ZENTA: indicadores optativos",
-                                     "Para poder introducir el valor del indicador optativo, éste debe de estar "
-                                     "seleccionado en la primera columna",
-                                     Icono::Informacion, Botones::Aceptar});
+    sesion().interlocutor().Mostrar(
+        {"ZENTA: indicadores optativos",
+         "Para poder introducir el valor del indicador optativo, éste debe de estar "
+         "seleccionado en la primera columna",
+         Icono::Informacion, Botones::Aceptar});
     return false;
 }
 
-void frmOptativos::ConfirmarEdicion() { edicion_->Confirmar(); }
+void frmOptativos::ConfirmarEdicion() {
+    edicion_->Confirmar();
+}
 
 void frmOptativos::Guardar(ValoresIndicador& valores) {
     const OrigenCelda& o = origen();

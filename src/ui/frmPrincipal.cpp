@@ -107,7 +107,8 @@ void frmPrincipal::CrearMenus() {
     mnuProyecto_ = menu("mnuProyecto", QStringLiteral("&Proyecto"));
     elemento(mnuProyecto_, "mnuCompilar", QStringLiteral("Compilar"), &frmPrincipal::CargarCompilacion);
     mnuProyecto_->addSeparator();
-    elemento(mnuProyecto_, "mnuPropiedades", QStringLiteral("&Propiedades"), &frmPrincipal::MostrarPropiedades);
+    elemento(mnuProyecto_, "mnuPropiedades", QStringLiteral("&Propiedades"),
+             &frmPrincipal::MostrarPropiedades);
     // Offered once a project is open (opened or created).
     mnuProyecto_->menuAction()->setVisible(false);
 
@@ -145,7 +146,8 @@ void frmPrincipal::ListarVentanas() {
         QAction* accion = mnuVentana_->addAction(subventana->windowTitle());
         accion->setCheckable(true);
         accion->setChecked(subventana == mdi_->activeSubWindow());
-        connect(accion, &QAction::triggered, subventana, [this, subventana] { mdi_->setActiveSubWindow(subventana); });
+        connect(accion, &QAction::triggered, subventana,
+                [this, subventana] { mdi_->setActiveSubWindow(subventana); });
     }
 }
 
@@ -182,13 +184,17 @@ void frmPrincipal::PonerTitulo(const std::string& rutaProyecto) {
                                         : QStringLiteral("ZENTA USUARIO - [%1]").arg(Qt8(rutaProyecto)));
 }
 
-void frmPrincipal::ProyectoDisponible() { mnuProyecto_->menuAction()->setVisible(true); }
+void frmPrincipal::ProyectoDisponible() {
+    mnuProyecto_->menuAction()->setVisible(true);
+}
 
 frmAlternativas* frmPrincipal::ventanaValores() const {
     return subventanaValores_ ? qobject_cast<frmAlternativas*>(subventanaValores_->widget()) : nullptr;
 }
 
-bool frmPrincipal::formatoTabla() const { return mnuTabla_->isChecked(); }
+bool frmPrincipal::formatoTabla() const {
+    return mnuTabla_->isChecked();
+}
 
 void frmPrincipal::MostrarVentanaValores() {
     // A loaded window refills itself when the project is replaced.
@@ -234,7 +240,8 @@ void frmPrincipal::CargarPanelEtapas() {
 void frmPrincipal::AjustarAreaCliente() {
     const QRect area = mdi_->viewport()->rect();
     pctFondo_->setGeometry(area);
-    if (subventanaValores_ && !(subventanaValores_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+    if (subventanaValores_ &&
+        !(subventanaValores_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
         subventanaValores_->setGeometry(area);
 }
 
@@ -251,10 +258,18 @@ void frmPrincipal::closeEvent(QCloseEvent* evento) {
         evento->ignore();
 }
 
-void frmPrincipal::Nuevo() { comandos_->Nuevo(); }
-void frmPrincipal::Abrir() { comandos_->Abrir(); }
-void frmPrincipal::Guardar() { comandos_->GuardarProyecto(sesion_.proyecto()); }
-void frmPrincipal::GuardarComo() { comandos_->GuardarProyectoComo(sesion_.proyecto()); }
+void frmPrincipal::Nuevo() {
+    comandos_->Nuevo();
+}
+void frmPrincipal::Abrir() {
+    comandos_->Abrir();
+}
+void frmPrincipal::Guardar() {
+    comandos_->GuardarProyecto(sesion_.proyecto());
+}
+void frmPrincipal::GuardarComo() {
+    comandos_->GuardarProyectoComo(sesion_.proyecto());
+}
 
 void frmPrincipal::MostrarPropiedades() {
     frmPropiedades propiedades(sesion_, this);
@@ -271,8 +286,12 @@ void frmPrincipal::MostrarAcercaDe() {
     acercaDe.exec();
 }
 
-void frmPrincipal::ElegirFichas() { ElegirFormato(false); }
-void frmPrincipal::ElegirTabla() { ElegirFormato(true); }
+void frmPrincipal::ElegirFichas() {
+    ElegirFormato(false);
+}
+void frmPrincipal::ElegirTabla() {
+    ElegirFormato(true);
+}
 
 void frmPrincipal::ElegirFormato(bool tabla) {
     // A checkable item has already toggled its mark when it triggers, so the
@@ -287,7 +306,9 @@ void frmPrincipal::ElegirFormato(bool tabla) {
         ventana->setFormatoTabla(tabla);
 }
 
-frmCompilacion* frmPrincipal::compilacion() const { return frmCompilacion_; }
+frmCompilacion* frmPrincipal::compilacion() const {
+    return frmCompilacion_;
+}
 
 void frmPrincipal::CargarCompilacion() {
     if (!frmCompilacion_)

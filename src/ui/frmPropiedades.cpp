@@ -139,11 +139,13 @@ void frmPropiedades::CargarProyecto() {
     if (!proyecto.nombre.empty())
         txtProyecto_->setText(Qt8(proyecto.nombre));
     const Modelo& modelo = proyecto.modelo;
-    const std::pair<QLabel*, const std::string*> cabecera[] = {
-        {lblNombre_, &modelo.nombre},       {lblFechaElaboracion_, &modelo.fecha},
-        {lblRealizadoPor_, &modelo.autor},  {lblVersion_, &modelo.version},
-        {lblLocalizacion_, &modelo.localizacion}, {lblReferencia_, &modelo.referencia},
-        {lblDescripcion_, &modelo.descripcion}};
+    const std::pair<QLabel*, const std::string*> cabecera[] = {{lblNombre_, &modelo.nombre},
+                                                               {lblFechaElaboracion_, &modelo.fecha},
+                                                               {lblRealizadoPor_, &modelo.autor},
+                                                               {lblVersion_, &modelo.version},
+                                                               {lblLocalizacion_, &modelo.localizacion},
+                                                               {lblReferencia_, &modelo.referencia},
+                                                               {lblDescripcion_, &modelo.descripcion}};
     for (const auto& [etiqueta, texto] : cabecera)
         if (!texto->empty())
             etiqueta->setText(Qt8(*texto));
@@ -210,8 +212,12 @@ void frmPropiedades::Mover(int desplazamiento) {
     sesion_.marcarAlternativasModificadas();
 }
 
-void frmPropiedades::Subir() { Mover(-1); }
-void frmPropiedades::Bajar() { Mover(1); }
+void frmPropiedades::Subir() {
+    Mover(-1);
+}
+void frmPropiedades::Bajar() {
+    Mover(1);
+}
 
 void frmPropiedades::Aceptar() {
     Proyecto& proyecto = sesion_.proyecto();

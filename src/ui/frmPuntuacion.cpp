@@ -76,7 +76,9 @@ bool frmPuntuacion::eventFilter(QObject* objeto, QEvent* evento) {
     return VentanaEntrada::eventFilter(objeto, evento);
 }
 
-void frmPuntuacion::ConfirmarEdicion() { edicion_->Confirmar(); }
+void frmPuntuacion::ConfirmarEdicion() {
+    edicion_->Confirmar();
+}
 
 void frmPuntuacion::Guardar(ValoresIndicador& valores) {
     const OrigenCelda& o = origen();

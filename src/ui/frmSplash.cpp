@@ -13,7 +13,8 @@ frmSplash::frmSplash(QWidget* padre) : QWidget(padre, Qt::SplashScreen | Qt::Fra
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("frmSplash, QWidget#frmSplash { background: white; border: 1px solid #184e8c; }"));
+    setStyleSheet(
+        QStringLiteral("frmSplash, QWidget#frmSplash { background: white; border: 1px solid #184e8c; }"));
     AplicarFuente(this);
 
     auto* imagen = new QLabel(this);

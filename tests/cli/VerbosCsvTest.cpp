@@ -1,5 +1,5 @@
-#include "cli/Verbos.hpp"
 #include "EjecucionZenta.hpp"
+#include "cli/Verbos.hpp"
 #include "core/Archivos.hpp"
 #include "core/Texto.hpp"
 #include "persistence/ArchivoProyecto.hpp"
@@ -15,8 +15,8 @@
 namespace zenta {
 namespace {
 
-using prueba::Salida;
 using prueba::Ejecutar;
+using prueba::Salida;
 
 class VerbosCsv : public ::testing::Test {
 protected:

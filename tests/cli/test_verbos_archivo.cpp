@@ -1,5 +1,5 @@
-#include "cli/Verbos.hpp"
 #include "EjecucionZenta.hpp"
+#include "cli/Verbos.hpp"
 #include "core/Archivos.hpp"
 #include "persistence/Cifrado.hpp"
 
@@ -15,8 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using prueba::Salida;
 using prueba::Ejecutar;
+using prueba::Salida;
 
 class VerbosArchivo : public prueba::CarpetaPrueba {
 protected:

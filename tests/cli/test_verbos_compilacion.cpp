@@ -1,7 +1,7 @@
 // zenta check and zenta compile on the bundled example project and on
 // variants of it that miss values or overflow their weights.
-#include "cli/Verbos.hpp"
 #include "EjecucionZenta.hpp"
+#include "cli/Verbos.hpp"
 #include "core/Archivos.hpp"
 #include "persistence/ArchivoProyecto.hpp"
 #include "persistence/Cifrado.hpp"
@@ -18,8 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using prueba::Salida;
 using prueba::Ejecutar;
+using prueba::Salida;
 
 const std::string kEjemplo = std::string(ZENTA_EXAMPLES) + "/proyecto-edificio.txt";
 

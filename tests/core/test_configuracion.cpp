@@ -49,8 +49,8 @@ TEST_F(Configuracion, EscribirCreaLaSeccionYSustituyeLaClave) {
 }
 
 TEST_F(Configuracion, SoloFalsoYFalseApaganUnInterruptor) {
-    const std::pair<const char*, bool> casos[] = {
-        {"Falso", false}, {"False", false}, {"0", true}, {"No", true}, {"Verdadero", true}, {"falso", true}};
+    const std::pair<const char*, bool> casos[] = {{"Falso", false}, {"False", false},    {"0", true},
+                                                  {"No", true},     {"Verdadero", true}, {"falso", true}};
     for (auto [texto, encendido] : casos) {
         Escribir(std::string("[GENERAL]\r\nMOSTRAR_INICIO=") + texto + "\r\nMOSTRAR_AVISO_BETA=False\r\n");
         Ajustes ajustes = LeerAjustes(ArchivoConfiguracion(ruta_), "Verdadero");

@@ -15,21 +15,21 @@ struct CasoEscala {
 
 TEST(Numeros, EscalarMillonTrabajaSobreLosDigitosDecimales) {
     const CasoEscala casos[] = {
-        {4.35, Redondeo::HaciaAbajo, ',', "4350000"},         // no binary drift
-        {2.01, Redondeo::Ninguno, ',', "2010000"},            // 2.01 x 1e6 is 2009999.9999999998 in binary
+        {4.35, Redondeo::HaciaAbajo, ',', "4350000"}, // no binary drift
+        {2.01, Redondeo::Ninguno, ',', "2010000"},    // 2.01 x 1e6 is 2009999.9999999998 in binary
         {0.1, Redondeo::HaciaAbajo, ',', "100000"},
-        {2.9e-6, Redondeo::HaciaAbajo, ',', "2"},             // truncation, not rounding
-        {-2.1e-6, Redondeo::HaciaAbajo, ',', "-3"},           // towards minus infinity
-        {-1.0000001, Redondeo::HaciaAbajo, ',', "-1000001"},  // a negative bound moves down by one millionth
+        {2.9e-6, Redondeo::HaciaAbajo, ',', "2"},            // truncation, not rounding
+        {-2.1e-6, Redondeo::HaciaAbajo, ',', "-3"},          // towards minus infinity
+        {-1.0000001, Redondeo::HaciaAbajo, ',', "-1000001"}, // a negative bound moves down by one millionth
         {1.23456789, Redondeo::HaciaAbajo, ',', "1234567"},
-        {0.0000025, Redondeo::MitadPar, ',', "2"},            // halves to even
+        {0.0000025, Redondeo::MitadPar, ',', "2"}, // halves to even
         {0.0000035, Redondeo::MitadPar, ',', "4"},
         {0.00000251, Redondeo::MitadPar, ',', "3"},
-        {1.23456789, Redondeo::Ninguno, ',', "1234567,89"},   // entered values keep their fraction
+        {1.23456789, Redondeo::Ninguno, ',', "1234567,89"}, // entered values keep their fraction
         {1.23456789, Redondeo::Ninguno, '.', "1234567.89"},
         {-1, Redondeo::Ninguno, '.', "-1000000"},
         {0, Redondeo::HaciaAbajo, '.', "0"},
-        {1e15, Redondeo::Ninguno, '.', "1000000000000000000000"},  // never an exponent
+        {1e15, Redondeo::Ninguno, '.', "1000000000000000000000"}, // never an exponent
         {1e-9, Redondeo::Ninguno, ',', "0,001"},
     };
     for (const auto& c : casos)

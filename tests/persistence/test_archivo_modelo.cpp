@@ -22,7 +22,9 @@ Modelo Leer(const std::string& texto, Interlocutor& interlocutor) {
     return LeerModelo(lector, interlocutor);
 }
 
-std::string Ejemplo(const char* nombre) { return LeerArchivoCompleto(std::string(ZENTA_EXAMPLES) + "/" + nombre); }
+std::string Ejemplo(const char* nombre) {
+    return LeerArchivoCompleto(std::string(ZENTA_EXAMPLES) + "/" + nombre);
+}
 
 TEST(ArchivoModelo, LosEjemplosSeEscribenIgualQueSeLeen) {
     for (const char* nombre : {"edificio.txt", "oficina.txt"}) {
@@ -52,7 +54,8 @@ std::string ModeloMinimo(const std::string& funcion) {
            "REQ_R1_NOM = R\r\nREQ_R1_PSO = 100000000\r\nREQ_R1_NUMC = 1\r\n"
            "REQ_C1R1_NOM = C\r\nREQ_C1R1_PSO = 100000000\r\nREQ_C1R1_NUMI = 1\r\n"
            "REQ_I1C1R1_NOM = I\r\nREQ_I1C1R1_PSO = \r\n" +
-           funcion + "REQ_C1R1_NUMS = 0\r\n*****COMPONENTES*****\r\nCMP_NUM = 0\r\n*****ETAPAS*****\r\nETA_NUM = 0\r\n";
+           funcion +
+           "REQ_C1R1_NUMS = 0\r\n*****COMPONENTES*****\r\nCMP_NUM = 0\r\n*****ETAPAS*****\r\nETA_NUM = 0\r\n";
 }
 
 TEST(ArchivoModelo, LimitesConSignoIgualYSinSigno) {
@@ -110,10 +113,11 @@ TEST(ArchivoModelo, UnCriterioConAmbasListasEscribeLosIndicadoresAntesQueLosSubc
 
 TEST(ArchivoModelo, LasOpcionesLlevanSuPrefijoYNoTienenCabecera) {
     InterlocutorGtest interlocutor;
-    Modelo m = Leer(ModeloMinimo("FUN_I1C1R1_TIP = fOptativos\r\nFUN_I1C1R1_OPT_NUM = 1\r\nFUN_I1C1R1_OPT_SEL = 1\r\n"
-                                 "FUN_I1C1R1_OPT1_NOM = Uno\r\nFUN_O1I1C1R1_IND = O1I1C1R1\r\n"
-                                 "FUN_O1I1C1R1_TIP = fPuntuacion\r\n"),
-                    interlocutor);
+    Modelo m = Leer(
+        ModeloMinimo("FUN_I1C1R1_TIP = fOptativos\r\nFUN_I1C1R1_OPT_NUM = 1\r\nFUN_I1C1R1_OPT_SEL = 1\r\n"
+                     "FUN_I1C1R1_OPT1_NOM = Uno\r\nFUN_O1I1C1R1_IND = O1I1C1R1\r\n"
+                     "FUN_O1I1C1R1_TIP = fPuntuacion\r\n"),
+        interlocutor);
     const auto& f = m.requerimientos[0].hijos[0].hijos[0].funcion;
     ASSERT_EQ(f.optativos.size(), 1u);
     EXPECT_EQ(f.optativos[0].funcion.identificador, "O1I1C1R1");
@@ -152,7 +156,8 @@ TEST(ArchivoModelo, UnArbolDeComponentesOEtapasMaloSeAvisaYQuedaVacio) {
         {"CMP_NUM = 9000\r\n", "No se ha podido cargar el árbol de componentes."},
         {"CMP_NUM = 1\r\nCMP_C1_NOM = X\r\n*****ETAPAS*****\r\nETA_NUM = 0\r\n",
          "No se ha podido cargar el árbol de componentes."},
-        {"CMP_NUM = 0\r\n*****ETAPAS*****\r\nETA_NUM = x\r\n", "No se ha podido cargar la plantilla de etapas."},
+        {"CMP_NUM = 0\r\n*****ETAPAS*****\r\nETA_NUM = x\r\n",
+         "No se ha podido cargar la plantilla de etapas."},
     };
     for (const auto& c : casos) {
         std::string texto = ModeloMinimo("FUN_I1C1R1_TIP = ninguna\r\n");
@@ -222,7 +227,8 @@ TEST(ArchivoModelo, UnArchivoQueNoEsModeloOQueSeCortaSeRechaza) {
         {"proyecto en lugar de modelo", "*****PROYECTO*****\r\nPRO_NOM = x\r\n", 321},
         {"primera línea rota", "****MODELO*****\r\n" + completo.substr(18), 321},
         {"cortado antes de las etapas", completo.substr(0, completo.find("*****ETAPAS*****")), 62},
-        {"cortado en los requerimientos", completo.substr(0, completo.find("*****REQUERIMIENTOS*****") + 26), 62},
+        {"cortado en los requerimientos", completo.substr(0, completo.find("*****REQUERIMIENTOS*****") + 26),
+         62},
         {"cortado en una función", conEtapas.substr(0, conEtapas.find("FUN_I1C1R1_TIP")), 62},
     };
     for (const auto& c : casos) {

@@ -23,7 +23,9 @@ std::string Escribir(const Proyecto& proyecto, char decimal = ',') {
     return e.Tomar();
 }
 
-std::string EjemploProyecto() { return LeerArchivoCompleto(std::string(ZENTA_EXAMPLES) + "/proyecto-edificio.txt"); }
+std::string EjemploProyecto() {
+    return LeerArchivoCompleto(std::string(ZENTA_EXAMPLES) + "/proyecto-edificio.txt");
+}
 
 class ArchivoProyecto : public prueba::CarpetaPrueba {
 protected:
@@ -116,7 +118,8 @@ TEST_F(ArchivoProyecto, SinAlternativasSeEscribeAltNumCero) {
     Proyecto p = ProyectoPequeno();
     p.alternativas.clear();
     const std::string texto = Escribir(p);
-    EXPECT_EQ(texto.substr(texto.find("*****ALTERNATIVAS*****")), "*****ALTERNATIVAS*****\r\nALT_NUM = 0\r\n");
+    EXPECT_EQ(texto.substr(texto.find("*****ALTERNATIVAS*****")),
+              "*****ALTERNATIVAS*****\r\nALT_NUM = 0\r\n");
 }
 
 TEST_F(ArchivoProyecto, LasCuentasDeRanurasSeRecalculanDelModelo) {
@@ -184,8 +187,9 @@ TEST_F(ArchivoProyecto, LeerEnSilencioAnotaElFalloEnElRegistro) {
     EXPECT_FALSE(LeerArchivoProyecto(Ruta("no.zet"), interlocutor, OpcionesLectura{true}));
     EXPECT_TRUE(interlocutor.mensajes().empty());
     const std::string registro = LeerArchivoCompleto(Ruta("no.err"));
-    EXPECT_EQ(registro, "Error         Source        Descripci\xF3n\r\n-----         ------        -----------\r\n"
-                        " 53           ZENTA         No se ha encontrado el archivo\r\n");
+    EXPECT_EQ(registro,
+              "Error         Source        Descripci\xF3n\r\n-----         ------        -----------\r\n"
+              " 53           ZENTA         No se ha encontrado el archivo\r\n");
 }
 
 TEST_F(ArchivoProyecto, UnFalloEnElModeloNoDevuelveUnProyectoAMedias) {
@@ -210,14 +214,16 @@ TEST_F(ArchivoProyecto, UnFalloEnLasAlternativasConservaLoLeido) {
     EXPECT_EQ(Valores(leido->alternativas[1], {1, 1, 0, 1})->total(0), ValorEntrada::Numero(7));
     ASSERT_EQ(interlocutor.mensajes().size(), 1u);
     EXPECT_EQ(interlocutor.mensajes()[0].titulo, "ZENTA: error");
-    EXPECT_EQ(interlocutor.mensajes()[0].texto, "Error 13 al cargar alternativas.\r\nNo coinciden los tipos.");
+    EXPECT_EQ(interlocutor.mensajes()[0].texto,
+              "Error 13 al cargar alternativas.\r\nNo coinciden los tipos.");
 
     std::string sinNinguna = Escribir(p);
     sinNinguna.replace(sinNinguna.find("ALT_A1I1C1R1_NUM = 1"), 20, "ALT_A1I1C1R1_NUM = z");
     interlocutor.Olvidar();
     leido = LeerProyecto(sinNinguna, "p.zet", interlocutor);
     ASSERT_EQ(interlocutor.mensajes().size(), 1u);
-    EXPECT_EQ(interlocutor.mensajes()[0].texto, "Error 13 al cargar alternativas.\r\nNo coinciden los tipos.");
+    EXPECT_EQ(interlocutor.mensajes()[0].texto,
+              "Error 13 al cargar alternativas.\r\nNo coinciden los tipos.");
 }
 
 } // namespace

@@ -36,7 +36,8 @@ TEST(Cifrado, LasLineasLargasSiguenLaClaveSinCortes) {
     std::string larga;
     for (int n = 0; n < 1234; ++n)
         larga += static_cast<char>(n * 7 % 255);
-    for (std::size_t largo : {std::size_t{1}, std::size_t{49}, std::size_t{50}, std::size_t{401}, larga.size()}) {
+    for (std::size_t largo :
+         {std::size_t{1}, std::size_t{49}, std::size_t{50}, std::size_t{401}, larga.size()}) {
         const std::string linea = larga.substr(0, largo);
         EXPECT_EQ(Cifrar(linea), CifrarByteAByte(linea)) << largo;
         EXPECT_EQ(Descifrar(Cifrar(linea)), linea) << largo;

@@ -13,7 +13,9 @@
 namespace zenta {
 namespace {
 
-std::string EjemploPlano() { return LeerArchivoCompleto(ZENTA_EXAMPLES "/proyecto-edificio.txt"); }
+std::string EjemploPlano() {
+    return LeerArchivoCompleto(ZENTA_EXAMPLES "/proyecto-edificio.txt");
+}
 
 TEST(EscrituraPorPiezas, CadaPiezaTerminaEnUnaLineaEnteraYJuntasDanElTexto) {
     prueba::InterlocutorGtest interlocutor;

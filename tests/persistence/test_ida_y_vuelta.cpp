@@ -61,10 +61,10 @@ TEST_P(IdaYVuelta, EscribirLeerYEscribirDaLosMismosBytes) {
     EXPECT_EQ(leido.modelo.tieneSubcriterios, subcriterios != Subcriterios::Ninguno);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formas, IdaYVuelta,
-                         ::testing::Combine(::testing::Values(Subcriterios::Ninguno, Subcriterios::Todos,
-                                                             Subcriterios::Algunos),
-                                            ::testing::Bool(), ::testing::Bool(), ::testing::Values(',', '.')));
+INSTANTIATE_TEST_SUITE_P(
+    Formas, IdaYVuelta,
+    ::testing::Combine(::testing::Values(Subcriterios::Ninguno, Subcriterios::Todos, Subcriterios::Algunos),
+                       ::testing::Bool(), ::testing::Bool(), ::testing::Values(',', '.')));
 
 } // namespace
 } // namespace zenta

@@ -51,13 +51,14 @@ TEST(TextoClave, LaLineaSiguienteSeReconoceComoCualquierOtra) {
         const char* clave;
         bool encontrada;
     } casos[] = {
-        {"K = 1", "K", true},  {"KX= 1", "K", true},   {"K= 1", "K", false},   {"K  = 1", "K ", true},
+        {"K = 1", "K", true},   {"KX= 1", "K", true},    {"K= 1", "K", false},      {"K  = 1", "K ", true},
         {"K  = 1", "K", false}, {"K = 1", "K =", false}, {"K=X = 1", "K=X", false}, {"K =", "K", true},
     };
     for (const auto& c : casos) {
         LectorClaves lector(std::string("A = 0\r\n") + c.linea + "\r\nB = 2\r\n");
         lector.Buscar("A");
-        EXPECT_EQ(lector.Buscar(c.clave).estado == Estado::Valor, c.encontrada) << c.linea << " / " << c.clave;
+        EXPECT_EQ(lector.Buscar(c.clave).estado == Estado::Valor, c.encontrada)
+            << c.linea << " / " << c.clave;
         EXPECT_EQ(lector.Buscar("B").valor, "2") << c.linea;
     }
 }
@@ -75,11 +76,9 @@ TEST(TextoClave, LasCuentasDebenPoderRespaldarse) {
         int numero; // 0 when the count reads
     };
     const Caso casos[] = {
-        {"N = 2\r\nA = 1\r\nB = 2\r\n", 0},
-        {"N = abc\r\nA = 1\r\n", 13},
-        {"N = -1\r\nA = 1\r\n", 5},
-        {"N = 40000\r\nA = 1\r\n", 6},
-        {"N = 30\r\nA = 1\r\n", 62}, // more than the rest of the text could describe
+        {"N = 2\r\nA = 1\r\nB = 2\r\n", 0}, {"N = abc\r\nA = 1\r\n", 13}, {"N = -1\r\nA = 1\r\n", 5},
+        {"N = 40000\r\nA = 1\r\n", 6},      {"N = 30\r\nA = 1\r\n", 62}, // more than the rest of the text
+                                                                         // could describe
     };
     for (const auto& c : casos) {
         LectorClaves lector(c.texto);

@@ -9,8 +9,8 @@ namespace zenta::prueba {
 class CarpetaPrueba : public ::testing::Test {
 protected:
     CarpetaPrueba()
-        : carpeta_(std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
+        : carpeta_(std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
+                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
     std::string Ruta(const std::string& nombre) const { return carpeta_.Ruta(nombre); }
     const std::filesystem::path& carpeta() const { return carpeta_.ruta(); }
 

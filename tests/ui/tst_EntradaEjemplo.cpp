@@ -120,7 +120,9 @@ private slots:
                             matriz->findChild<QPushButton*>("cmdAceptar")->click();
                         });
                         v.Escribir(fichas, k, c, "99");
-                        QCOMPARE(Valores(p.alternativas[0], v.ventana->filasArbol()[0].posicion())->valor(0, e, 0).numero(),
+                        QCOMPARE(Valores(p.alternativas[0], v.ventana->filasArbol()[0].posicion())
+                                     ->valor(0, e, 0)
+                                     .numero(),
                                  double(ns - 1));
                         continue;
                     }

@@ -32,7 +32,9 @@ struct Entorno {
     Sesion sesion;
 };
 
-ValorEntrada N(double v) { return ValorEntrada::Numero(v); }
+ValorEntrada N(double v) {
+    return ValorEntrada::Numero(v);
+}
 
 } // namespace
 
@@ -87,15 +89,21 @@ private slots:
         QTest::addColumn<bool>("pesos");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("etiqueta");
-        QTest::newRow("requerimiento") << 0 << 0 << false << "(R1) Funcionalidad" << "requerimiento R1";
-        QTest::newRow("criterio") << 3 << 1 << false << "(C2R1) Confort" << "criterio C2R1";
-        QTest::newRow("subcriterio") << 4 << 2 << false << "(S1C2R1) Térmico" << "subcriterio S1C2R1";
+        QTest::newRow("requerimiento") << 0 << 0 << false << "(R1) Funcionalidad"
+                                       << "requerimiento R1";
+        QTest::newRow("criterio") << 3 << 1 << false << "(C2R1) Confort"
+                                  << "criterio C2R1";
+        QTest::newRow("subcriterio") << 4 << 2 << false << "(S1C2R1) Térmico"
+                                     << "subcriterio S1C2R1";
         QTest::newRow("indicador con unidad")
-            << 4 << 3 << false << "(I2S1C2R1) Horas de sobrecalentamiento - (h)" << "indicador I2S1C2R1";
+            << 4 << 3 << false << "(I2S1C2R1) Horas de sobrecalentamiento - (h)"
+            << "indicador I2S1C2R1";
         QTest::newRow("indicador directo") << 0 << 3 << false << "(I1C1R1) Superficie útil - (m2)"
                                            << "indicador I1C1R1";
-        QTest::newRow("sin subcriterio") << 0 << 2 << false << "" << "subcriterio S0C1R1";
-        QTest::newRow("peso") << 0 << 0 << true << "(R1) Funcionalidad\nPeso: 50,00 %" << "requerimiento R1";
+        QTest::newRow("sin subcriterio") << 0 << 2 << false << ""
+                                         << "subcriterio S0C1R1";
+        QTest::newRow("peso") << 0 << 0 << true << "(R1) Funcionalidad\nPeso: 50,00 %"
+                              << "requerimiento R1";
     }
     void textosYEtiquetas() {
         QFETCH(int, fila);
@@ -288,18 +296,42 @@ private slots:
         QTest::addColumn<QString>("decimal");
         QTest::addColumn<int>("resultado");
         const int si = int(Tecla::Aceptada), ignorada = int(Tecla::Ignorada), no = int(Tecla::Rechazada);
-        QTest::newRow("dígito") << "" << "7" << "," << si;
-        QTest::newRow("coma decimal") << "1" << "," << "," << si;
-        QTest::newRow("segunda coma") << "1,5" << "," << "," << ignorada;
-        QTest::newRow("punto decimal") << "1" << "." << "." << si;
-        QTest::newRow("segundo punto") << "1.5" << "." << "." << ignorada;
-        QTest::newRow("punto con coma decimal") << "1" << "." << "," << si;
-        QTest::newRow("exponente") << "1" << "E" << "," << si;
-        QTest::newRow("d minúscula") << "1" << "d" << "," << si;
-        QTest::newRow("signo") << "" << "-" << "," << si;
-        QTest::newRow("retroceso") << "1" << "\b" << "," << si;
-        QTest::newRow("letra") << "1" << "x" << "," << no;
-        QTest::newRow("espacio") << "1" << " " << "," << no;
+        QTest::newRow("dígito") << ""
+                                << "7"
+                                << "," << si;
+        QTest::newRow("coma decimal") << "1"
+                                      << ","
+                                      << "," << si;
+        QTest::newRow("segunda coma") << "1,5"
+                                      << ","
+                                      << "," << ignorada;
+        QTest::newRow("punto decimal") << "1"
+                                       << "."
+                                       << "." << si;
+        QTest::newRow("segundo punto") << "1.5"
+                                       << "."
+                                       << "." << ignorada;
+        QTest::newRow("punto con coma decimal") << "1"
+                                                << "."
+                                                << "," << si;
+        QTest::newRow("exponente") << "1"
+                                   << "E"
+                                   << "," << si;
+        QTest::newRow("d minúscula") << "1"
+                                     << "d"
+                                     << "," << si;
+        QTest::newRow("signo") << ""
+                               << "-"
+                               << "," << si;
+        QTest::newRow("retroceso") << "1"
+                                   << "\b"
+                                   << "," << si;
+        QTest::newRow("letra") << "1"
+                               << "x"
+                               << "," << no;
+        QTest::newRow("espacio") << "1"
+                                 << " "
+                                 << "," << no;
     }
     void filtroNumerico() {
         QFETCH(QString, texto);

@@ -29,7 +29,9 @@ QColor Color(QTableView& r, int fila, int columna) {
     return r.model()->index(fila, columna).data(Qt::BackgroundRole).value<QColor>();
 }
 
-QString Texto(QTableView& r, int fila, int columna) { return r.model()->index(fila, columna).data().toString(); }
+QString Texto(QTableView& r, int fila, int columna) {
+    return r.model()->index(fila, columna).data().toString();
+}
 
 } // namespace
 
@@ -267,14 +269,17 @@ private slots:
                                            << "Las funciones de puntuación deben valorarse para el total del "
                                               "ciclo de vida.";
         QTest::newRow("puntuación, componente")
-            << 2 << 2 << 1 << "Las funciones de puntuación deben valorarse para el componente total de la "
-                              "alternativa.";
-        QTest::newRow("optativos, etapa") << 1 << 1 << 3
-                                          << "Las funciones con indicadores optativos deben valorarse para el "
-                                             "total del ciclo de vida.";
+            << 2 << 2 << 1
+            << "Las funciones de puntuación deben valorarse para el componente total de la "
+               "alternativa.";
+        QTest::newRow("optativos, etapa")
+            << 1 << 1 << 3
+            << "Las funciones con indicadores optativos deben valorarse para el "
+               "total del ciclo de vida.";
         QTest::newRow("optativos, componente")
-            << 1 << 2 << 0 << "Las funciones con indicadores optativos deben valorarse para el componente total "
-                              "de la alternativa.";
+            << 1 << 2 << 0
+            << "Las funciones con indicadores optativos deben valorarse para el componente total "
+               "de la alternativa.";
         QTest::newRow("puntuación abre") << 2 << 2 << 3 << "";
         QTest::newRow("optativos abre") << 1 << 2 << 3 << "";
     }
@@ -294,7 +299,8 @@ private slots:
             QVERIFY(abierta);
         } else {
             QCOMPARE(v.interlocutor.mensajes().size(), std::size_t(1));
-            QCOMPARE(Qs(v.interlocutor.mensajes()[0].titulo), QStringLiteral("ZENTA USUARIO: función de puntuación"));
+            QCOMPARE(Qs(v.interlocutor.mensajes()[0].titulo),
+                     QStringLiteral("ZENTA USUARIO: función de puntuación"));
             QCOMPARE(Qs(v.interlocutor.mensajes()[0].texto), mensaje);
             QVERIFY(!abierta);
         }
@@ -310,8 +316,9 @@ private slots:
             << "<No se ha introducido ninguna descripción para el elemento seleccionado>";
         QTest::newRow("requerimiento") << 0 << 0 << "Descripción del requerimiento R1"
                                        << "Lo que el edificio permite hacer";
-        QTest::newRow("indicador") << 5 << 3 << "Descripción del indicador I1S2C2R1"
-                                   << "<No se ha introducido ninguna descripción para el elemento seleccionado>";
+        QTest::newRow("indicador")
+            << 5 << 3 << "Descripción del indicador I1S2C2R1"
+            << "<No se ha introducido ninguna descripción para el elemento seleccionado>";
     }
     void descripcionDelNodo() {
         QFETCH(int, fila);
@@ -353,7 +360,8 @@ private slots:
 
     void capturas() {
         VentanaValores v(',', {{{"Estructura", {}}, {"Instalaciones", {"Eléctrica", "Fontanería"}}},
-                               {"Fabricación", "Uso"}, 25});
+                               {"Fabricación", "Uso"},
+                               25});
         QVERIFY(v.Mostrar());
         auto& r = v.rejilla("grdComponentes");
         v.Escribir(r, 0, 0, "120,5");

@@ -53,7 +53,8 @@ private slots:
         const Mensaje& pregunta = prueba.interlocutor.mensajes().at(0);
         QCOMPARE(pregunta.titulo, std::string("Proyecto ZENTA"));
         QCOMPARE(pregunta.texto,
-                 std::string("Ya existe una instancia abierta de la aplicación. Desea iniciar una instancia nueva?"));
+                 std::string(
+                     "Ya existe una instancia abierta de la aplicación. Desea iniciar una instancia nueva?"));
         QCOMPARE(pregunta.icono, Icono::Pregunta);
         QCOMPARE(pregunta.botones, Botones::SiNo);
         QVERIFY(prueba.interlocutor.fallos().isEmpty());
@@ -135,7 +136,8 @@ private slots:
         // The open dialog finds the start dialog already closed.
         bool cerradoAntes = false;
         prueba.interlocutor.ElegirRuta(std::nullopt);
-        connect(&inicio, &QDialog::rejected, this, [&] { cerradoAntes = prueba.interlocutor.dialogos().empty(); });
+        connect(&inicio, &QDialog::rejected, this,
+                [&] { cerradoAntes = prueba.interlocutor.dialogos().empty(); });
         Pulsar(&inicio, "cmdExistente");
         QVERIFY(cerradoAntes);
         QVERIFY(!inicio.isVisible());

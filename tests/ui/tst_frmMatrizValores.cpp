@@ -33,7 +33,8 @@ struct Matriz {
     }
     void Escribir(int fila, int columna, const QString& texto) {
         QTableView& r = ventana->rejilla();
-        QTest::mouseClick(r.viewport(), Qt::LeftButton, {}, r.visualRect(r.model()->index(fila, columna)).center());
+        QTest::mouseClick(r.viewport(), Qt::LeftButton, {},
+                          r.visualRect(r.model()->index(fila, columna)).center());
         QTest::keyClicks(r.viewport()->findChild<QLineEdit*>("txtValor"), texto);
         QTest::keyClick(r.viewport()->findChild<QLineEdit*>("txtValor"), Qt::Key_Return);
     }
@@ -154,8 +155,10 @@ private slots:
 
     void captura() {
         Matriz m({"Fabricación", "Uso", "Fin de vida"});
-        m.sesion.proyecto() = ProyectoValores({{{"Estructura", {}}, {"Instalaciones", {"Eléctrica", "Fontanería"}}},
-                                               {"Fabricación", "Uso", "Fin de vida"}, 0});
+        m.sesion.proyecto() =
+            ProyectoValores({{{"Estructura", {}}, {"Instalaciones", {"Eléctrica", "Fontanería"}}},
+                             {"Fabricación", "Uso", "Fin de vida"},
+                             0});
         m.valores = ValoresIndicador(4, 4, 1);
         m.valores.valor(0, 0, 0) = ValorEntrada::Numero(10);
         m.valores.valor(1, 0, 0) = ValorEntrada::Numero(2.5);

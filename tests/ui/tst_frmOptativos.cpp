@@ -37,11 +37,16 @@ struct Optativos : VentanaValores {
     }
     void ClicOpcion(frmOptativos& w, int fila, int columna) {
         QTableView& r = w.rejilla();
-        QTest::mouseClick(r.viewport(), Qt::LeftButton, {}, r.visualRect(r.model()->index(fila, columna)).center());
+        QTest::mouseClick(r.viewport(), Qt::LeftButton, {},
+                          r.visualRect(r.model()->index(fila, columna)).center());
     }
     QString Restantes(frmOptativos& w) { return w.findChild<QLabel*>("lblRestantes")->text(); }
     QColor ColorOrigen() {
-        return rejilla("grdComponentes").model()->index(kFila, kTodo).data(Qt::BackgroundRole).value<QColor>();
+        return rejilla("grdComponentes")
+            .model()
+            ->index(kFila, kTodo)
+            .data(Qt::BackgroundRole)
+            .value<QColor>();
     }
     int avisos = 0;
     bool seguirAvisando = true;
@@ -56,7 +61,8 @@ private slots:
         Optativos v;
         auto& w = v.Abrir();
         QCOMPARE(w.windowTitle(), QStringLiteral("Valores de los indicadores optativos"));
-        QCOMPARE(w.findChild<QLabel*>("lblSeleccionables")->text(), QStringLiteral("Indicadores seleccionables: 2"));
+        QCOMPARE(w.findChild<QLabel*>("lblSeleccionables")->text(),
+                 QStringLiteral("Indicadores seleccionables: 2"));
         QCOMPARE(v.Restantes(w), QStringLiteral("1"));
         QCOMPARE(w.modelo().index(1, ModeloOptativos::Valor).data().toString(), QStringLiteral("4"));
         QCOMPARE(w.modelo().index(1, ModeloOptativos::Unidades).data().toString(), QStringLiteral("uds"));
@@ -68,7 +74,8 @@ private slots:
         QCOMPARE(v.interlocutor.mensajes().size(), std::size_t(1));
         QCOMPARE(Qs(v.interlocutor.mensajes()[0].titulo), QStringLiteral("ZENTA: indicadores optativos"));
         QCOMPARE(Qs(v.interlocutor.mensajes()[0].texto),
-                 QStringLiteral("No es posible seleccionar más indicadores. Si desea algún otro, deseleccione alguno."));
+                 QStringLiteral(
+                     "No es posible seleccionar más indicadores. Si desea algún otro, deseleccione alguno."));
         v.ClicOpcion(w, 1, ModeloOptativos::Sel);
         QCOMPARE(v.Restantes(w), QStringLiteral("1"));
     }
@@ -87,8 +94,9 @@ private slots:
         QTest::keyClicks(&w.edicion().editor(), "letras");
         QTest::keyClick(&w.edicion().editor(), Qt::Key_Return);
         QCOMPARE(Qs(v.interlocutor.mensajes().back().texto),
-                 QStringLiteral("El valor introducido no es correcto, debería ser un número. Se mantendrá el valor "
-                                "anterior."));
+                 QStringLiteral(
+                     "El valor introducido no es correcto, debería ser un número. Se mantendrá el valor "
+                     "anterior."));
         QCOMPARE(w.modelo().texto(1), QStringLiteral("4"));
         // A typed key only opens the editor.
         w.rejilla().setFocus();
@@ -145,7 +153,8 @@ private slots:
         QTest::keyClicks(&w.edicion().editor(), "2");
         w.findChild<QPushButton*>("cmdCancelar")->click();
         QVERIFY(v.valor(0, kOptativo, 3, 2, 0).esVacio());
-        QVERIFY(!v.ventana->findChild<frmOptativos*>() || !v.ventana->findChild<frmOptativos*>()->isVisible());
+        QVERIFY(!v.ventana->findChild<frmOptativos*>() ||
+                !v.ventana->findChild<frmOptativos*>()->isVisible());
     }
 
     void captura() {

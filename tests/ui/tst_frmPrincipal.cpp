@@ -1,20 +1,20 @@
 // The main window: menus and tool bar, captions, and the project commands
 // new, open, save, save as and exit with their questions.
+#include "persistence/ArchivoProyecto.hpp"
 #include "support/Controles.hpp"
 #include "support/SesionDePrueba.hpp"
-#include "persistence/ArchivoProyecto.hpp"
 #include "ui/ComandosProyecto.hpp"
+#include "ui/ExploradorModelos.hpp"
 #include "ui/FondoPrincipal.hpp"
 #include "ui/PanelEtapas.hpp"
-#include "ui/ExploradorModelos.hpp"
 #include "ui/frmAbrirModelo.hpp"
 #include "ui/frmPrincipal.hpp"
 #include "ui/frmPropiedades.hpp"
 
 #include <QAction>
-#include <QLineEdit>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -28,7 +28,9 @@ using namespace zenta::prueba;
 
 namespace {
 
-QString Titulo(const std::string& ruta) { return QStringLiteral("ZENTA USUARIO - [%1]").arg(QString::fromStdString(ruta)); }
+QString Titulo(const std::string& ruta) {
+    return QStringLiteral("ZENTA USUARIO - [%1]").arg(QString::fromStdString(ruta));
+}
 
 Proyecto Leer(const std::string& ruta) {
     InterlocutorQtTest interlocutor;
@@ -93,7 +95,8 @@ private slots:
             {"mnuAcercaDe", "&Acerca de...", "1"},
         };
         for (const auto& fila : filas)
-            QTest::newRow(fila[0]) << QString::fromUtf8(fila[0]) << QString::fromUtf8(fila[1]) << (fila[2][0] == '1');
+            QTest::newRow(fila[0]) << QString::fromUtf8(fila[0]) << QString::fromUtf8(fila[1])
+                                   << (fila[2][0] == '1');
     }
     void menusConSusTitulos() {
         QFETCH(QString, nombre);
@@ -119,10 +122,12 @@ private slots:
 
         QStringList botones;
         for (QAction* accion : Hijo<QToolBar>(&ventana, "tlbPrincipal")->actions())
-            botones << (accion->isSeparator() ? QStringLiteral("|") : accion->objectName() + "=" + accion->toolTip());
-        QCOMPARE(botones, QStringList({"Nuevo=Nuevo proyecto", "Abrir=Abrir proyecto", "Guardar=Guardar proyecto", "|",
-                                       "Vista=Vista preliminar", "Imprimir=Imprimir", "|", "Retroceder=Retroceder",
-                                       "Continuar=Continuar", "|", "Compilar=Compilar proyecto"}));
+            botones << (accion->isSeparator() ? QStringLiteral("|")
+                                              : accion->objectName() + "=" + accion->toolTip());
+        QCOMPARE(botones,
+                 QStringList({"Nuevo=Nuevo proyecto", "Abrir=Abrir proyecto", "Guardar=Guardar proyecto", "|",
+                              "Vista=Vista preliminar", "Imprimir=Imprimir", "|", "Retroceder=Retroceder",
+                              "Continuar=Continuar", "|", "Compilar=Compilar proyecto"}));
         QCOMPARE(ventana.windowTitle(), QStringLiteral("ZENTA USUARIO"));
         QVERIFY(ventana.minimumWidth() >= 833 && ventana.minimumHeight() >= 710);
         ventana.show();
@@ -133,7 +138,8 @@ private slots:
 
     void abrirProyectoLoMuestraEntero() {
         SesionDePrueba prueba;
-        const std::string ruta = prueba.CopiarProyectoEjemplo(QStringLiteral("Archivos de proyecto/edificio.zet"));
+        const std::string ruta =
+            prueba.CopiarProyectoEjemplo(QStringLiteral("Archivos de proyecto/edificio.zet"));
         frmPrincipal ventana(prueba.sesion);
         ventana.resize(1024, 768);
         ventana.show();
@@ -142,7 +148,8 @@ private slots:
         const DialogoArchivo& dialogo = prueba.interlocutor.dialogos().at(0);
         QCOMPARE(dialogo.titulo, std::string("Abrir proyecto"));
         QCOMPARE(dialogo.filtro,
-                 std::string("Archivos de proyectos (*.zet)|*.zet|Archivos de proyectos compilados (*.zeu)|*.zeu"));
+                 std::string(
+                     "Archivos de proyectos (*.zet)|*.zet|Archivos de proyectos compilados (*.zeu)|*.zeu"));
         QCOMPARE(dialogo.carpetaInicial, prueba.sesion.carpetas().proyectos);
         QCOMPARE(dialogo.nombreArchivo, std::string());
 
@@ -151,7 +158,8 @@ private slots:
         QCOMPARE(proyecto.ruta, ruta);
         QCOMPARE(proyecto.modelo.ruta, ruta);
         QCOMPARE(proyecto.alternativas.size(), std::size_t(3));
-        QCOMPARE(prueba.LeerAjuste("DIRECTORIOS", "PROYECTOS"), prueba.Ruta(QStringLiteral("Archivos de proyecto")));
+        QCOMPARE(prueba.LeerAjuste("DIRECTORIOS", "PROYECTOS"),
+                 prueba.Ruta(QStringLiteral("Archivos de proyecto")));
         QVERIFY(prueba.sesion.proyectoAbierto());
         QVERIFY(ventana.ventanaValores());
         QVERIFY(!ventana.pctFondo()->isVisible());
@@ -250,7 +258,8 @@ private slots:
         prueba.interlocutor.ElegirRuta(std::nullopt);
         Hijo<QAction>(&ventana, "mnuGuardarComo")->trigger();
         QCOMPARE(prueba.interlocutor.dialogos().at(0).nombreArchivo, std::string("edificio"));
-        QCOMPARE(prueba.interlocutor.dialogos().at(0).carpetaInicial, prueba.Ruta(QString()).substr(0, ruta.rfind('/')));
+        QCOMPARE(prueba.interlocutor.dialogos().at(0).carpetaInicial,
+                 prueba.Ruta(QString()).substr(0, ruta.rfind('/')));
         QCOMPARE(prueba.sesion.proyecto().ruta, ruta);
         QCOMPARE(ventana.windowTitle(), Titulo(ruta));
 
@@ -267,8 +276,7 @@ private slots:
         QTest::addColumn<QByteArray>("contenido");
         QTest::addColumn<QString>("mensaje");
         QTest::newRow("no existe") << QByteArray() << "Error grave 53 en la carga del proyecto";
-        QTest::newRow("modelo roto") << QByteArray("REQ_NUMR = zz")
-                                     << "Error en procedimiento 2533: ";
+        QTest::newRow("modelo roto") << QByteArray("REQ_NUMR = zz") << "Error en procedimiento 2533: ";
     }
     void abrirFallidoConservaElProyecto() {
         QFETCH(QByteArray, contenido);
@@ -394,8 +402,10 @@ private slots:
         if (pregunta) {
             prueba.interlocutor.Responder(Respuesta::Cancelar);
             ventana.Nuevo();
-            QCOMPARE(prueba.interlocutor.mensajes().at(0).titulo, std::string("ZENTA USUARIO: Nuevo proyecto"));
-            QCOMPARE(prueba.interlocutor.mensajes().at(0).texto, std::string("Desea guardar el proyecto activo?"));
+            QCOMPARE(prueba.interlocutor.mensajes().at(0).titulo,
+                     std::string("ZENTA USUARIO: Nuevo proyecto"));
+            QCOMPARE(prueba.interlocutor.mensajes().at(0).texto,
+                     std::string("Desea guardar el proyecto activo?"));
             QCOMPARE(prueba.sesion.proyecto().alternativas.size(), std::size_t(1));
             // Yes whose save is cancelled keeps the project too.
             prueba.interlocutor.Responder(Respuesta::Si);
@@ -473,7 +483,8 @@ private slots:
             QAction* accion;
             bool tablaMarcada;
         };
-        for (const Paso& paso : {Paso{fichas, false}, Paso{tabla, true}, Paso{tabla, true}, Paso{fichas, false}}) {
+        for (const Paso& paso :
+             {Paso{fichas, false}, Paso{tabla, true}, Paso{tabla, true}, Paso{fichas, false}}) {
             paso.accion->trigger();
             QCOMPARE(tabla->isChecked(), paso.tablaMarcada);
             QCOMPARE(fichas->isChecked(), !paso.tablaMarcada);

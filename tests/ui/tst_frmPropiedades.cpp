@@ -31,15 +31,16 @@ QStringList Filas(frmPropiedades& ventana) {
 
 void Seleccionar(frmPropiedades& ventana, int fila) {
     auto* lista = Hijo<QListWidget>(&ventana, "lstAlternativas");
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(fila)).center());
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                      lista->visualItemRect(lista->item(fila)).center());
 }
 
 // Marks one value of an alternative so that a test can follow it around.
 void Marcar(Alternativa& alternativa, double valor) {
     for (auto& requerimiento : alternativa.requerimientos)
         for (auto& criterio : requerimiento.criterios) {
-            auto& indicadores =
-                criterio.subcriterios.empty() ? criterio.indicadores : criterio.subcriterios.front().indicadores;
+            auto& indicadores = criterio.subcriterios.empty() ? criterio.indicadores
+                                                              : criterio.subcriterios.front().indicadores;
             for (auto& indicador : indicadores)
                 if (indicador.numValores() > 0) {
                     indicador.total(0) = ValorEntrada::Numero(valor);
@@ -60,11 +61,13 @@ private slots:
         prueba.sesion.proyecto().alternativas.push_back(Alternativa{}); // the blank one of a new project
         frmPropiedades ventana(prueba.sesion, nullptr);
         QVERIFY(Filas(ventana).isEmpty());
-        QCOMPARE(Hijo<QLabel>(&ventana, "lblNombre")->text(), QStringLiteral("Sostenibilidad de edificios de oficinas"));
+        QCOMPARE(Hijo<QLabel>(&ventana, "lblNombre")->text(),
+                 QStringLiteral("Sostenibilidad de edificios de oficinas"));
         QCOMPARE(Hijo<QLineEdit>(&ventana, "txtProyecto")->text(), QString());
         for (const char* boton : {"cmdEliminar", "cmdSubir", "cmdBajar"})
             QVERIFY2(!Hijo<QAbstractButton>(&ventana, boton)->isEnabled(), boton);
-        QCOMPARE(ventana.windowTitle(), QStringLiteral("Definición de alternativas y propiedades del proyecto"));
+        QCOMPARE(ventana.windowTitle(),
+                 QStringLiteral("Definición de alternativas y propiedades del proyecto"));
         auto* pestanas = Hijo<QTabWidget>(&ventana, "tspPropiedades");
         QCOMPARE(pestanas->tabText(0), QStringLiteral("Descripción del proyecto"));
         QCOMPARE(pestanas->tabText(1), QStringLiteral("Definición de alternativas"));
@@ -131,8 +134,9 @@ private slots:
         if (rechazado) {
             const Mensaje& mensaje = prueba.interlocutor.mensajes().front();
             QCOMPARE(mensaje.titulo, std::string("ZENTA USUARIO: error"));
-            QCOMPARE(mensaje.texto, std::string("No es posible repetir alternativas. Si desea ponderar dos veces "
-                                                "una misma alternativa use nombres distintos."));
+            QCOMPARE(mensaje.texto,
+                     std::string("No es posible repetir alternativas. Si desea ponderar dos veces "
+                                 "una misma alternativa use nombres distintos."));
             QCOMPARE(mensaje.icono, Icono::Critico);
         } else {
             QCOMPARE(dialogo.denominacion(), escrito);
@@ -217,9 +221,10 @@ private slots:
         QCOMPARE(prueba.interlocutor.mensajes().size(), std::size_t(1));
         const Mensaje& mensaje = prueba.interlocutor.mensajes().front();
         QCOMPARE(mensaje.titulo, std::string("ZENTA USUARIO: propiedades"));
-        QCOMPARE(mensaje.texto, std::string("No ha definido ninguna alternativa.\r\rDeberá definirlas posteriormente  "
-                                            "desde el menú \"Proyecto > Propiedades\"\ro importándolas desde un "
-                                            "archivo en formato '*.csv'."));
+        QCOMPARE(mensaje.texto,
+                 std::string("No ha definido ninguna alternativa.\r\rDeberá definirlas posteriormente  "
+                             "desde el menú \"Proyecto > Propiedades\"\ro importándolas desde un "
+                             "archivo en formato '*.csv'."));
         QCOMPARE(mensaje.icono, Icono::Informacion);
     }
 

@@ -30,7 +30,8 @@ struct Puntuacion : VentanaValores {
         return *ventana->findChild<frmPuntuacion*>();
     }
     void ClicCelda(QTableView& r, int fila, int columna) {
-        QTest::mouseClick(r.viewport(), Qt::LeftButton, {}, r.visualRect(r.model()->index(fila, columna)).center());
+        QTest::mouseClick(r.viewport(), Qt::LeftButton, {},
+                          r.visualRect(r.model()->index(fila, columna)).center());
     }
     void EscribirNumero(frmPuntuacion& w, int fila, const QString& texto) {
         ClicCelda(w.rejillaNumericos(), fila, ModeloPuntuacion::Valor);
@@ -53,7 +54,8 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Valores de puntuación"));
         QCOMPARE(w.booleanos().rowCount(), 2);
         QCOMPARE(w.numericos().rowCount(), 1);
-        QCOMPARE(w.booleanos().index(1, ModeloPuntuacion::Enunciado).data().toString(), QStringLiteral("Señalización"));
+        QCOMPARE(w.booleanos().index(1, ModeloPuntuacion::Enunciado).data().toString(),
+                 QStringLiteral("Señalización"));
         v.ClicCelda(w.rejillaBooleanos(), 0, ModeloPuntuacion::No);
         v.ClicCelda(w.rejillaBooleanos(), 1, ModeloPuntuacion::Si);
         v.EscribirNumero(w, 0, "6,5");
@@ -69,7 +71,9 @@ private slots:
         v.valor(0, kIntercalado, 3, 2, 0) = ValorEntrada::Numero(-1);
         v.valor(0, kIntercalado, 3, 2, 2) = ValorEntrada::Numero(0);
         auto& w = v.Abrir(kFilaIntercalado);
-        auto texto = [&](int fila, int columna) { return w.booleanos().index(fila, columna).data().toString(); };
+        auto texto = [&](int fila, int columna) {
+            return w.booleanos().index(fila, columna).data().toString();
+        };
         QCOMPARE(texto(0, ModeloPuntuacion::Si), QStringLiteral("X"));
         QCOMPARE(texto(0, ModeloPuntuacion::No), QString());
         QCOMPARE(texto(1, ModeloPuntuacion::No), QStringLiteral("X"));
@@ -95,8 +99,9 @@ private slots:
         QTest::keyClick(&w.edicion().editor(), Qt::Key_Right);
         QCOMPARE(w.rejillaNumericos().currentIndex().column(), int(ModeloPuntuacion::Valor));
         QCOMPARE(Qs(v.interlocutor.mensajes().back().texto),
-                 QStringLiteral("El valor introducido no es correcto, debería ser un número. Se mantendrá el valor "
-                                "anterior."));
+                 QStringLiteral(
+                     "El valor introducido no es correcto, debería ser un número. Se mantendrá el valor "
+                     "anterior."));
         w.findChild<QPushButton*>("cmdAceptar")->click();
         QCOMPARE(v.valor(0, kNumerico, 3, 2, 0).numero(), 3.0);
         QVERIFY(v.valor(0, kNumerico, 3, 2, 1).esVacio());

@@ -6,8 +6,7 @@
 
 namespace zenta::prueba {
 
-template <typename T>
-T* Hijo(QObject* ventana, const char* nombre) {
+template <typename T> T* Hijo(QObject* ventana, const char* nombre) {
     T* hijo = ventana->findChild<T*>(QLatin1String(nombre));
     if (!hijo)
         qFatal("No control named %s", nombre);
@@ -28,8 +27,7 @@ namespace zenta::prueba {
 
 // Runs accion on the next modal window of type T as soon as it shows; the
 // test finds out whether it came by what accion recorded.
-template <typename T>
-void AlAparecer(std::function<void(T*)> accion, int intentos = 100) {
+template <typename T> void AlAparecer(std::function<void(T*)> accion, int intentos = 100) {
     QTimer::singleShot(20, [accion, intentos] {
         if (auto* ventana = qobject_cast<T*>(QApplication::activeModalWidget()))
             accion(ventana);

@@ -68,15 +68,15 @@ Modelo ModeloDePrueba(const FormaModelo& forma) {
     }
     c1.hijos.push_back(optativo);
     c1.hijos.push_back(Puntuacion("Accesibilidad", {Elemento(TipoElemento::Booleana, "Acceso adaptado"),
-                                                     Elemento(TipoElemento::Numerica, "Puertas anchas"),
-                                                     Elemento(TipoElemento::Booleana, "Señalización")}));
+                                                    Elemento(TipoElemento::Numerica, "Puertas anchas"),
+                                                    Elemento(TipoElemento::Booleana, "Señalización")}));
     auto c2 = Nodo("Confort");
     auto s1 = Nodo("Térmico");
     s1.hijos.push_back(Continuo("Demanda de calefacción", "kWh/m2"));
     s1.hijos.push_back(Continuo("Horas de sobrecalentamiento", "h"));
     auto s2 = Nodo("Acústico");
     s2.hijos.push_back(Puntuacion("Aislamiento", {Elemento(TipoElemento::Numerica, "Fachada"),
-                                                   Elemento(TipoElemento::Numerica, "Tabiques")}));
+                                                  Elemento(TipoElemento::Numerica, "Tabiques")}));
     c2.subcriterios = {s1, s2};
     r1.hijos = {c1, c2};
     auto r2 = Nodo("Coste");

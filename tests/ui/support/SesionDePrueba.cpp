@@ -28,7 +28,9 @@ CarpetasPrograma CarpetasEn(const QString& raiz) {
 SesionDePrueba::SesionDePrueba(char decimal)
     : sesion(interlocutor, CarpetasEn(carpeta.path()), Ajustes{}, FormatoNumero{decimal}) {}
 
-std::string SesionDePrueba::Ruta(const QString& nombre) const { return carpeta.filePath(nombre).toStdString(); }
+std::string SesionDePrueba::Ruta(const QString& nombre) const {
+    return carpeta.filePath(nombre).toStdString();
+}
 
 void SesionDePrueba::PrepararProyecto(const std::vector<std::string>& alternativas) {
     Proyecto& proyecto = sesion.proyecto();

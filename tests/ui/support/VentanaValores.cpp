@@ -22,7 +22,9 @@ QTableView& VentanaValores::rejilla(const char* nombre) {
     return *ventana->findChild<QTableView*>(QString::fromLatin1(nombre));
 }
 
-EditorValor& VentanaValores::editor() { return *ventana->findChild<EditorValor*>(QStringLiteral("txtValor")); }
+EditorValor& VentanaValores::editor() {
+    return *ventana->findChild<EditorValor*>(QStringLiteral("txtValor"));
+}
 
 void VentanaValores::Clic(QTableView& r, int fila, int columna) {
     const QModelIndex celda = r.model()->index(fila, columna);
@@ -36,7 +38,8 @@ void VentanaValores::Escribir(QTableView& r, int fila, int columna, const QStrin
     QTest::keyClick(&editor(), Qt::Key_Return);
 }
 
-ValorEntrada& VentanaValores::valor(int alternativa, PosicionIndicador p, int componente, int etapa, int ranura) {
+ValorEntrada& VentanaValores::valor(int alternativa, PosicionIndicador p, int componente, int etapa,
+                                    int ranura) {
     return Valores(sesion.proyecto().alternativas[static_cast<std::size_t>(alternativa)], p)
         ->valor(componente, etapa, ranura);
 }
