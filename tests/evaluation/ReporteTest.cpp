@@ -147,8 +147,6 @@ std::string Ejecutar(const std::string& orden) {
 }
 
 TEST(EscribirReporte, ScriptInterpreterReadsEveryNameBackUnchanged) {
-    if (Ejecutar("command -v php").empty())
-        GTEST_SKIP() << "php-cli is not installed";
     const std::vector<std::string> nombres = {"comillas \"dobles\"", "d\xC3\xB3lar $x y {$y}",
                                               "barra final \\", "\\\" mezcla \\$ \\n",
                                               "'simples' y \xE2\x82\xAC"};
@@ -167,7 +165,8 @@ TEST(EscribirReporte, ScriptInterpreterReadsEveryNameBackUnchanged) {
                "echo bin2hex($arbol[2][0][1][0][0][0]), \"\\n\";\n"
                "for ($a = 1; $a <= $alternativas; $a++) echo bin2hex($arbol[1][$a][0][0][0][0]), \"\\n\";\n";
     }
-    std::string salida = Ejecutar("php -n -d short_open_tag=1 -d display_errors=stderr " + ruta.string());
+    std::string salida =
+        Ejecutar("'" ZENTA_PHP "' -n -d short_open_tag=1 -d display_errors=stderr '" + ruta.string() + "'");
     std::filesystem::remove(ruta);
     auto hex = [](const std::string& utf8) {
         std::string bytes = Utf8ACp1252(utf8), texto;

@@ -187,7 +187,7 @@ void PruebaFrmCompilacion::imprimirEnPdf() {
     });
     QTest::mouseClick(b.ventana->findChild<QPushButton*>(QStringLiteral("cmdImprimir")), Qt::LeftButton);
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    pdftotext.start(QStringLiteral(ZENTA_PDFTOTEXT), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     QVERIFY(pdftotext.waitForFinished(30000));
     // The PDF font joins "fi" and "fl" into ligatures.
     const QString texto = QString::fromUtf8(pdftotext.readAllStandardOutput())

@@ -16,7 +16,7 @@ QString Imprimir(const ListaImpresion& lista, const QString& pdf) {
     impresora.setOutputFileName(pdf);
     ImprimirLista(impresora, lista);
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    pdftotext.start(QStringLiteral(ZENTA_PDFTOTEXT), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     pdftotext.waitForFinished(30000);
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
