@@ -73,7 +73,9 @@ void EscribirTablaResultados(std::ostream& out, const Proyecto& proyecto, char d
         std::string linea =
             Ajustar(Evaluada(alt) ? std::to_string(++puesto) : "-", 8) + Ajustar(nombres[a], ancho + 2);
         if (!Evaluada(alt)) {
-            Linea(out, linea + (alt.total.esError() ? "Error" : "incompleta"));
+            // An evaluation stopped by an "Error" never reached the alternatives after it.
+            const bool alcanzada = static_cast<int>(a) < proyecto.recorridas;
+            Linea(out, linea + (!alcanzada ? "sin evaluar" : alt.total.esError() ? "Error" : "incompleta"));
             continue;
         }
         linea += Ajustar(Celda(alt.total, decimal), kAnchoValor);

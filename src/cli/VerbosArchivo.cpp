@@ -7,6 +7,32 @@
 #include "persistence/Cifrado.hpp"
 
 namespace zenta {
+namespace {
+
+// A plain file saved by an editor may end its lines in LF or a lone CR;
+// every reader splits lines at CR LF only, so such a file would be one long
+// line once stored. The first line end tells the convention: a CR LF file
+// keeps its bytes (a lone CR or LF inside one of its lines is part of it),
+// any other has its CR LF, CR and LF all made CR LF.
+std::string FinesDeLineaCrLf(std::string bytes) {
+    const std::size_t primero = bytes.find_first_of("\r\n");
+    if (primero == std::string::npos || bytes.compare(primero, 2, "\r\n") == 0)
+        return bytes;
+    std::string salida;
+    salida.reserve(bytes.size() + bytes.size() / 16);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n') {
+            salida += bytes[i];
+            continue;
+        }
+        salida += "\r\n";
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+    }
+    return salida;
+}
+
+} // namespace
 
 int VerboDecode(const Argumentos& args, std::ostream& out, std::ostream& err) {
     auto opciones = AnalizarOpciones(args, 1, {"-o"}, {}, err, "zenta decode FILE [-o OUT]");
@@ -41,7 +67,7 @@ int VerboEncode(const Argumentos& args, std::ostream&, std::ostream& err) {
                 << " is not plain keyed text (its first line must begin with \"*****\")\n";
             return kSalidaUso;
         }
-        GuardarArchivoAtomico(*salida, GuardarCifrado(bytes));
+        GuardarArchivoAtomico(*salida, GuardarCifrado(FinesDeLineaCrLf(std::move(bytes))));
         return kSalidaBien;
     } catch (const ErrorZenta& e) {
         err << "zenta encode: " << e.what() << '\n';

@@ -81,8 +81,9 @@ int VerboCompile(const Argumentos& args, std::ostream& out, std::ostream& err) {
                               "No se ha podido crear el archivo compilado.", Icono::Critico});
         return kSalidaErrorEvaluacion;
     }
-    if (!GuardarProyectoCompilado(*salida, *proyecto, DecimalRegional(), interlocutor))
-        return kSalidaUso;
+    bool fueraDeIntervalo = false;
+    if (!GuardarProyectoCompilado(*salida, *proyecto, DecimalRegional(), interlocutor, &fueraDeIntervalo))
+        return fueraDeIntervalo ? kSalidaErrorEvaluacion : kSalidaUso;
     interlocutor.Mostrar({"ZENTA USUARIO: compilación correcta",
                           "Se ha creado el archivo compilado:\n" + *salida +
                               "\n\nEste archivo será utilizable por el módulo ZENTA REPORTE.",

@@ -101,13 +101,17 @@ int VerboImportCsv(const Argumentos& args, std::ostream& out, std::ostream& err)
         return kSalidaUso;
     }
     Proyecto copia = *proyecto;
-    if (!LeerValoresCSVBytes(bytes, copia, pedido->decimal, interlocutor))
+    CamposNoNumericos noNumericos;
+    if (!LeerValoresCSVBytes(bytes, copia, pedido->decimal, interlocutor, &noNumericos))
         return kSalidaRechazo;
     const ResumenImportacion resumen =
         FusionarValoresCSV(*proyecto, copia, pedido->opciones.Bandera("--overwrite"), interlocutor);
     if (!GuardarProyecto(pedido->salida, *proyecto, pedido->decimal, interlocutor))
         return kSalidaUso;
     out << LineasDeTerminal(TextoResumenImportacion(resumen)) << '\n';
+    // After the summary, so that nothing is emptied unseen; the import stands.
+    if (noNumericos.total > 0)
+        err << LineasDeTerminal(TextoCamposNoNumericos(noNumericos)) << '\n';
     return kSalidaBien;
 }
 

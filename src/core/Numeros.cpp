@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <system_error>
@@ -82,13 +83,55 @@ Decimal DeDouble(double valor) {
     return *Analizar(std::string_view(buffer, r.ptr - buffer), true, false);
 }
 
-double ADouble(const Decimal& d) {
+// The double nearest to the decimal; nothing past the largest double. A
+// value too small for any double is 0, as a user would expect of 1e-400.
+std::optional<double> ADouble(const Decimal& d) {
     std::string texto = (d.negativo ? "-" : "") + d.digitos + "e" + std::to_string(d.exponente);
     double valor = 0;
     auto r = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-    if (r.ec == std::errc::result_out_of_range)
-        throw ErrorZenta(error::kDesbordamiento);
+    if (r.ec == std::errc::result_out_of_range) {
+        // The value lies in [10^(magnitud - 1), 10^magnitud).
+        const long magnitud = d.exponente + static_cast<long>(d.digitos.size());
+        if (magnitud > 0)
+            return std::nullopt;
+        return 0.0;
+    }
     return valor;
+}
+
+double ADoubleArchivo(const Decimal& d) {
+    if (auto valor = ADouble(d))
+        return *valor;
+    throw ErrorZenta(error::kDesbordamiento);
+}
+
+// The digits of the integer part when they are grouped in threes by the
+// grouping character ("1.250" or "12.345.678" with grouping "."), without
+// it; nothing when a grouping character stands anywhere else.
+std::optional<std::string> SinAgrupar(std::string_view texto, char agrupacion) {
+    texto = QuitarBlancos(texto);
+    const std::size_t primera = texto.find(agrupacion);
+    if (primera == std::string_view::npos)
+        return std::string(texto);
+    std::size_t inicio = !texto.empty() && (texto[0] == '-' || texto[0] == '+') ? 1 : 0;
+    std::size_t fin = inicio;
+    while (fin < texto.size() && ((texto[fin] >= '0' && texto[fin] <= '9') || texto[fin] == agrupacion))
+        ++fin;
+    if (texto.find(agrupacion, fin) != std::string_view::npos)
+        return std::nullopt; // in the fraction or the exponent
+    const std::string_view entera = texto.substr(inicio, fin - inicio);
+    const std::size_t cabeza = entera.find(agrupacion);
+    if (cabeza < 1 || cabeza > 3 || (entera.size() - cabeza) % 4 != 0)
+        return std::nullopt;
+    std::string limpio(texto.substr(0, inicio));
+    limpio += entera.substr(0, cabeza);
+    for (std::size_t i = cabeza; i < entera.size(); i += 4) {
+        if (entera[i] != agrupacion || entera.substr(i + 1, 3).find(agrupacion) != std::string_view::npos)
+            return std::nullopt;
+        limpio += entera.substr(i + 1, 3);
+    }
+    limpio += texto.substr(fin);
+    return limpio;
 }
 
 std::string Plano(const Decimal& d, char decimal) {
@@ -154,10 +197,20 @@ Decimal AnalizarArchivo(std::string_view texto) {
     return *d;
 }
 
-int A16Bits(double valor) {
-    if (!(valor >= -32768.0 && valor <= 32767.0))
+template <typename Entero> Entero AEntero(double valor) {
+    if (!(valor >= static_cast<double>(std::numeric_limits<Entero>::min()) &&
+          valor <= static_cast<double>(std::numeric_limits<Entero>::max())))
         throw ErrorZenta(error::kDesbordamiento);
-    return static_cast<int>(valor);
+    return static_cast<Entero>(valor);
+}
+
+Decimal SinFraccion(Decimal d) {
+    if (d.exponente < 0) {
+        auto fraccion = static_cast<std::size_t>(-d.exponente);
+        d.digitos = d.digitos.size() > fraccion ? d.digitos.substr(0, d.digitos.size() - fraccion) : "0";
+        d.exponente = 0;
+    }
+    return d;
 }
 
 } // namespace
@@ -165,27 +218,46 @@ int A16Bits(double valor) {
 std::string FormatearNumero(double valor, char decimal) {
     if (!std::isfinite(valor))
         throw ErrorZenta(error::kDesbordamiento);
-    return Plano(DeDouble(valor), decimal);
+    return Plano(DeDouble(RedondearCifras(valor)), decimal);
 }
 
 std::optional<double> LeerNumeroRegional(std::string_view texto, char decimal) {
-    auto d = Analizar(texto, decimal == '.', decimal == ',');
-    if (!d)
+    const auto limpio = SinAgrupar(texto, decimal == ',' ? '.' : ',');
+    if (!limpio)
         return std::nullopt;
-    double valor = ADouble(*d);
-    if (!std::isfinite(valor))
-        return std::nullopt;
-    return valor;
+    auto d = Analizar(*limpio, decimal == '.', decimal == ',');
+    return d ? ADouble(*d) : std::nullopt;
 }
 
 std::optional<double> LeerNumeroArchivo(std::string_view texto) {
     auto d = Analizar(texto, true, true);
-    if (!d)
-        return std::nullopt;
-    double valor = ADouble(*d);
-    if (!std::isfinite(valor))
-        return std::nullopt;
-    return valor;
+    return d ? ADouble(*d) : std::nullopt;
+}
+
+double RedondearCifras(double valor) {
+    if (!std::isfinite(valor) || valor == 0.0)
+        return valor;
+    char buffer[64];
+    const auto escrito = std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::scientific,
+                                       kCifrasSignificativas - 1);
+    double redondeado = valor;
+    // Rounding up past the largest double leaves the value as it was.
+    std::from_chars(buffer, escrito.ptr, redondeado);
+    return redondeado;
+}
+
+bool CabeEnArchivo(double valor) {
+    return std::isfinite(valor) && std::isfinite(valor * 1e6);
+}
+
+ValorIntroducido LeerValorIntroducido(std::string_view texto, char decimal) {
+    const auto numero = LeerNumeroRegional(texto, decimal);
+    if (!numero)
+        return {ValorIntroducido::Estado::NoEsNumero, 0.0};
+    const double valor = RedondearCifras(*numero);
+    if (!CabeEnArchivo(valor))
+        return {ValorIntroducido::Estado::DemasiadoGrande, 0.0};
+    return {ValorIntroducido::Estado::Numero, valor};
 }
 
 std::optional<long long> MillonesExactos(double valor) {
@@ -231,24 +303,27 @@ double DesescalarMillon(std::string_view texto) {
     Decimal d = AnalizarArchivo(texto);
     if (d.digitos != "0")
         d.exponente -= 6;
-    return ADouble(d);
+    return ADoubleArchivo(d);
 }
 
-// A 16-bit count from its decimal digits.
-static int Entero16(const Decimal& d) {
-    if (d.digitos.size() + static_cast<std::size_t>(std::max(d.exponente, 0L)) > 6)
+// An integer from its decimal digits; a count is 16 bits, a flag 32.
+template <typename Entero> static Entero EnteroDe(const Decimal& d) {
+    if (d.digitos.size() + static_cast<std::size_t>(std::max(d.exponente, 0L)) >
+        std::numeric_limits<Entero>::digits10 + 1u)
         throw ErrorZenta(error::kDesbordamiento);
-    return A16Bits(ADouble(d));
+    return AEntero<Entero>(ADoubleArchivo(d));
+}
+
+static int Entero16(const Decimal& d) {
+    return EnteroDe<std::int16_t>(d);
 }
 
 int ParteEntera(std::string_view texto) {
-    Decimal d = AnalizarArchivo(texto);
-    if (d.exponente < 0) {
-        auto fraccion = static_cast<std::size_t>(-d.exponente);
-        d.digitos = d.digitos.size() > fraccion ? d.digitos.substr(0, d.digitos.size() - fraccion) : "0";
-        d.exponente = 0;
-    }
-    return Entero16(d);
+    return Entero16(SinFraccion(AnalizarArchivo(texto)));
+}
+
+std::int32_t ParteEntera32(std::string_view texto) {
+    return EnteroDe<std::int32_t>(SinFraccion(AnalizarArchivo(texto)));
 }
 
 int RedondearEntero(std::string_view texto) {

@@ -90,7 +90,8 @@ struct Proyecto {
     int ranurasComponentes = 0;
     int ranurasEtapas = 0;
     std::vector<Alternativa> alternativas;
-    int evaluadas = 0; // alternatives evaluated by the last compilation
+    int evaluadas = 0;  // alternatives evaluated by the last compilation
+    int recorridas = 0; // alternatives it reached: it stops at the first "Error"
 };
 
 // Empty project on an empty model; the application tag is kept.

@@ -83,6 +83,48 @@ std::string_view QuitarBlancos(std::string_view texto) {
     return texto;
 }
 
+bool EsUtf8Valido(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto u = static_cast<unsigned char>(bytes[i]);
+        if (u < 0x80) {
+            ++i;
+            continue;
+        }
+        // Lead byte: the sequence's length and the least code point it may carry.
+        int largo = 0;
+        char32_t c = 0, minimo = 0;
+        if (u >= 0xC2 && u <= 0xDF) {
+            largo = 2, c = u & 0x1F, minimo = 0x80;
+        } else if (u >= 0xE0 && u <= 0xEF) {
+            largo = 3, c = u & 0x0F, minimo = 0x800;
+        } else if (u >= 0xF0 && u <= 0xF4) {
+            largo = 4, c = u & 0x07, minimo = 0x10000;
+        } else {
+            return false;
+        }
+        if (i + largo > bytes.size())
+            return false;
+        for (int k = 1; k < largo; ++k) {
+            const auto s = static_cast<unsigned char>(bytes[i + k]);
+            if ((s & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (s & 0x3F);
+        }
+        if (c < minimo || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+        i += largo;
+    }
+    return true;
+}
+
+std::optional<std::string> AvisoSignoIgual(std::string_view que, std::string_view texto) {
+    if (texto.find('=') == std::string_view::npos)
+        return std::nullopt;
+    return std::string(que) + " \"" + std::string(texto) +
+           "\" contiene el signo \"=\", que los archivos del programa no pueden guardar. Escríbalo sin "
+           "\"=\".";
+}
+
 std::size_t LongitudUtf8(std::string_view texto) {
     std::size_t n = 0;
     for (char c : texto)

@@ -1,5 +1,6 @@
 #pragma once
 // Files are Windows-1252 bytes on disk; the program holds UTF-8 in memory.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,16 @@ std::string Utf8ACp1252(std::string_view texto);
 
 // Blanks (space and tab) removed at both ends.
 std::string_view QuitarBlancos(std::string_view texto);
+
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or
+// code points past U+10FFFF).
+bool EsUtf8Valido(std::string_view bytes);
+
+// A line of the program's files keeps only what follows its last "=", so a
+// name or text the user gives may not hold one. The message that refuses
+// texto, beginning with que ("El nombre de la alternativa"); nothing when
+// texto holds no "=".
+std::optional<std::string> AvisoSignoIgual(std::string_view que, std::string_view texto);
 
 // Number of characters (code points) of a UTF-8 text.
 std::size_t LongitudUtf8(std::string_view texto);

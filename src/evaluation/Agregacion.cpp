@@ -179,9 +179,12 @@ Resultado ValorNodo(const Proyecto& proyecto, int a, int r, int c, int s,
 
 Resultado EvaluarProyecto(Proyecto& proyecto, const ContextoEvaluacion& contexto) {
     proyecto.evaluadas = 0;
-    for (int a = 1; a <= static_cast<int>(proyecto.alternativas.size()); ++a)
+    proyecto.recorridas = 0;
+    for (int a = 1; a <= static_cast<int>(proyecto.alternativas.size()); ++a) {
+        proyecto.recorridas = a;
         if (!EvaluacionAlternativa(proyecto, a, contexto).Ejecutar())
             return Resultado::Error();
+    }
     return Resultado::Vacio();
 }
 

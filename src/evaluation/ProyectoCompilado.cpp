@@ -17,7 +17,9 @@ public:
 } // namespace
 
 bool GuardarProyectoCompilado(const std::string& ruta, const Proyecto& proyecto, char decimal,
-                              Interlocutor& interlocutor) {
+                              Interlocutor& interlocutor, bool* reporteFueraDeIntervalo) {
+    if (reporteFueraDeIntervalo)
+        *reporteFueraDeIntervalo = false;
     try {
         Reporte reporte = EscribirReporte(proyecto);
         if (reporte.valoresOmitidos)
@@ -25,6 +27,8 @@ bool GuardarProyectoCompilado(const std::string& ruta, const Proyecto& proyecto,
         GuardarArchivoCompilado(ruta, proyecto, decimal, reporte.texto);
         return true;
     } catch (const ReporteIncompleto&) {
+        if (reporteFueraDeIntervalo)
+            *reporteFueraDeIntervalo = true;
         interlocutor.Mostrar(
             {"ZENTA: Error ",
              "Error al guardar reporte: un valor del reporte está fuera del intervalo de 0 a 1.\r"

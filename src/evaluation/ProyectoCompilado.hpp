@@ -9,8 +9,10 @@
 namespace zenta {
 
 // Writes the compiled file. On failure shows its message, leaves the target
-// as it was and returns false.
+// as it was and returns false; reporteFueraDeIntervalo, when given, tells
+// whether the failure was a report value outside 0 to 1 (an evaluation
+// failure rather than a file's).
 bool GuardarProyectoCompilado(const std::string& ruta, const Proyecto& proyecto, char decimal,
-                              Interlocutor& interlocutor);
+                              Interlocutor& interlocutor, bool* reporteFueraDeIntervalo = nullptr);
 
 } // namespace zenta

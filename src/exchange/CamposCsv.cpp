@@ -2,6 +2,8 @@
 
 #include "core/Texto.hpp"
 
+#include <algorithm>
+
 namespace zenta {
 
 std::string CampoCsv(std::string_view texto) {
@@ -42,9 +44,15 @@ std::vector<std::string> DividirCampos(std::string_view linea, std::size_t maxim
 
 std::vector<std::string> LineasCsv(std::string_view bytes) {
     constexpr std::string_view kMarcaUtf8 = "\xEF\xBB\xBF";
-    const std::string texto = bytes.starts_with(kMarcaUtf8)
-                                  ? Cp1252AUtf8(Utf8ACp1252(bytes.substr(kMarcaUtf8.size())))
-                                  : Cp1252AUtf8(bytes);
+    const bool marca = bytes.starts_with(kMarcaUtf8);
+    if (marca)
+        bytes.remove_prefix(kMarcaUtf8.size());
+    // Plain ASCII reads the same either way; valid UTF-8 with a byte of 0x80
+    // or above is next to never meant as Windows-1252 ("Ã³" for "ó").
+    const bool utf8 = marca || (std::any_of(bytes.begin(), bytes.end(),
+                                            [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
+                                EsUtf8Valido(bytes));
+    const std::string texto = utf8 ? Cp1252AUtf8(Utf8ACp1252(bytes)) : Cp1252AUtf8(bytes);
     std::vector<std::string> lineas;
     std::size_t inicio = 0;
     for (std::size_t i = 0; i < texto.size(); ++i) {

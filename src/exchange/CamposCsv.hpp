@@ -20,9 +20,11 @@ std::string CampoCsv(std::string_view texto);
 std::vector<std::string> DividirCampos(std::string_view linea,
                                        std::size_t maximo = std::numeric_limits<std::size_t>::max());
 
-// The file's lines as UTF-8 text. The bytes are Windows-1252, or UTF-8 when
-// they begin with its byte-order mark (characters without a Windows-1252 byte
-// become "?", as they would in any file the program writes). Lines end in
+// The file's lines as UTF-8 text. The bytes are UTF-8 when they begin with
+// its byte-order mark, or when they are valid UTF-8 and hold a byte of 0x80
+// or above (as spreadsheets save without the mark); Windows-1252 otherwise.
+// Characters of a UTF-8 file without a Windows-1252 byte become "?", as they
+// would in any file the program writes. Lines end in
 // CR LF, a lone CR or a lone LF; a line end at the very end adds no line.
 std::vector<std::string> LineasCsv(std::string_view bytes);
 

@@ -88,8 +88,8 @@ private:
             ValorEntrada celda;
             if (valores != nullptr && int(ranura) < valores->numValores())
                 celda = valores->total(int(ranura));
-            if (booleana)
-                fila.push_back(celda.esVacio() || celda.numero() == 0.0 ? "N" : "S");
+            if (booleana) // an unanswered question stays empty, to come back unanswered
+                fila.push_back(celda.esVacio() ? "" : celda.numero() == 0.0 ? "N" : "S");
             else
                 fila.push_back(celda.esVacio() ? "" : FormatearNumero(celda.numero(), decimal_));
         }

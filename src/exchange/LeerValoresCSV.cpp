@@ -3,6 +3,7 @@
 #include "core/Archivos.hpp"
 #include "core/Errores.hpp"
 #include "core/Numeros.hpp"
+#include "core/Texto.hpp"
 #include "exchange/CamposCsv.hpp"
 #include "exchange/DisposicionCsv.hpp"
 
@@ -28,10 +29,23 @@ struct Columna {
     std::size_t alternativa;
 };
 
+// A field as long as a message can show it: cut at a character's start.
+std::string Recortado(const std::string& campo) {
+    constexpr std::size_t kLargo = 60;
+    if (campo.size() <= kLargo)
+        return campo;
+    std::size_t fin = kLargo;
+    while (fin > 0 && (static_cast<unsigned char>(campo[fin]) & 0xC0) == 0x80)
+        --fin;
+    return campo.substr(0, fin) + "...";
+}
+
 class LectorValores {
 public:
-    LectorValores(std::string_view bytes, Proyecto& copia, char decimal, Interlocutor& interlocutor)
-        : lineas_(LineasCsv(bytes)), copia_(copia), decimal_(decimal), interlocutor_(interlocutor) {}
+    LectorValores(std::string_view bytes, Proyecto& copia, char decimal, Interlocutor& interlocutor,
+                  CamposNoNumericos& noNumericos)
+        : lineas_(LineasCsv(bytes)), copia_(copia), decimal_(decimal), interlocutor_(interlocutor),
+          noNumericos_(noNumericos) {}
 
     // False when two alternatives share a name (already reported).
     bool Leer() {
@@ -90,6 +104,11 @@ private:
             const std::string& nombre = cabecera[n - 1];
             if (nombre.empty())
                 continue;
+            // The project file could not keep the name: it would come back cut.
+            if (auto aviso = AvisoSignoIgual("La alternativa", nombre)) {
+                interlocutor_.Mostrar({"ZENTA: error", *aviso, Icono::Critico, Botones::Aceptar});
+                return false;
+            }
             if (nombres_.size() >= kMaximoAlternativas)
                 throw ErrorZenta(error::kDesbordamiento, "línea " + std::to_string(siguiente_));
             if (!vistos.insert(nombre).second) {
@@ -116,25 +135,31 @@ private:
         ind.nombre = Campo(fila, d_ - 1);
 
         FuncionValor& f = ind.funcion;
+        const std::string indicador = CodigoIndicador(p) + " (" + ind.nombre + ")";
         if (marca.starts_with(kMarcaOptativos)) {
             for (std::size_t j = 0; j < f.optativos.size(); ++j) {
                 const auto hija = SiguienteFila();
                 f.optativos[j].nombre = Campo(hija, 3);
-                LeerValores(hija, p, j, false);
+                LeerValores(hija, p, j, false,
+                            indicador + ", optativo " + std::to_string(j + 1) + " (" + f.optativos[j].nombre +
+                                ")");
             }
         } else if (marca == kMarcaPuntuacion) {
             for (std::size_t j = 0; j < f.elementos.size(); ++j) {
                 const auto hija = SiguienteFila();
                 f.elementos[j].nombre = Campo(hija, 3);
-                LeerValores(hija, p, j, f.elementos[j].tipo == TipoElemento::Booleana);
+                LeerValores(hija, p, j, f.elementos[j].tipo == TipoElemento::Booleana,
+                            indicador + ", elemento " + std::to_string(j + 1) + " (" + f.elementos[j].nombre +
+                                ")");
             }
         } else {
-            LeerValores(fila, p, 0, false);
+            LeerValores(fila, p, 0, false, indicador);
         }
     }
 
+    // `indicador` names the row in the list of fields that are no numbers.
     void LeerValores(const std::vector<std::string>& fila, const PosicionIndicador& p, std::size_t ranura,
-                     bool booleana) {
+                     bool booleana, const std::string& indicador) {
         for (const auto& columna : columnas_) {
             const std::string& campo = Campo(fila, columna.campo);
             if (!escribir_)
@@ -143,12 +168,18 @@ private:
             // A marker that does not fit the model's function may point past its slots.
             if (valores == nullptr || int(ranura) >= valores->numValores())
                 continue;
+            ValorEntrada& total = valores->total(int(ranura));
+            const bool vacio = QuitarBlancos(campo).empty();
             if (booleana) {
-                valores->total(int(ranura)) = ValorEntrada::Booleano(campo != "N");
-            } else {
-                auto numero = LeerNumeroRegional(campo, decimal_);
-                valores->total(int(ranura)) = numero ? ValorEntrada::Numero(*numero) : ValorEntrada();
+                // An unanswered question stays unanswered.
+                total = vacio ? ValorEntrada() : ValorEntrada::Booleano(campo != "N");
+                continue;
             }
+            const ValorIntroducido numero = LeerValorIntroducido(campo, decimal_);
+            total = numero.esNumero() ? ValorEntrada::Numero(numero.numero) : ValorEntrada();
+            if (!numero.esNumero() && !vacio)
+                noNumericos_.Anotar(
+                    {indicador, copia_.alternativas[columna.alternativa].nombre, Recortado(campo)});
         }
     }
 
@@ -157,6 +188,7 @@ private:
     Proyecto& copia_;
     char decimal_;
     Interlocutor& interlocutor_;
+    CamposNoNumericos& noNumericos_;
     std::size_t d_ = 4;
     std::vector<std::string> nombres_;
     std::vector<Columna> columnas_;
@@ -173,10 +205,12 @@ void MostrarFallo(const ErrorZenta& e, Interlocutor& interlocutor) {
 
 } // namespace
 
-bool LeerValoresCSVBytes(std::string_view bytes, Proyecto& copia, char decimal, Interlocutor& interlocutor) {
+bool LeerValoresCSVBytes(std::string_view bytes, Proyecto& copia, char decimal, Interlocutor& interlocutor,
+                         CamposNoNumericos* noNumericos) {
     Proyecto trabajo = copia;
+    CamposNoNumericos campos;
     try {
-        if (!LectorValores(bytes, trabajo, decimal, interlocutor).Leer())
+        if (!LectorValores(bytes, trabajo, decimal, interlocutor, campos).Leer())
             return false;
     } catch (const SubcriteriosDistintos&) {
         interlocutor.Mostrar(
@@ -190,10 +224,13 @@ bool LeerValoresCSVBytes(std::string_view bytes, Proyecto& copia, char decimal, 
         return false;
     }
     copia = std::move(trabajo);
+    if (noNumericos)
+        *noNumericos = std::move(campos);
     return true;
 }
 
-bool LeerValoresCSV(const std::string& ruta, Proyecto& copia, char decimal, Interlocutor& interlocutor) {
+bool LeerValoresCSV(const std::string& ruta, Proyecto& copia, char decimal, Interlocutor& interlocutor,
+                    CamposNoNumericos* noNumericos) {
     std::string bytes;
     try {
         bytes = LeerArchivoCompleto(ruta);
@@ -201,7 +238,21 @@ bool LeerValoresCSV(const std::string& ruta, Proyecto& copia, char decimal, Inte
         MostrarFallo(e, interlocutor);
         return false;
     }
-    return LeerValoresCSVBytes(bytes, copia, decimal, interlocutor);
+    return LeerValoresCSVBytes(bytes, copia, decimal, interlocutor, noNumericos);
+}
+
+std::string TextoCamposNoNumericos(const CamposNoNumericos& campos) {
+    const std::size_t n = campos.total;
+    std::string texto = n == 1 ? "1 campo del fichero no contiene un número y se ha leído como valor vacío:"
+                               : std::to_string(n) +
+                                     " campos del fichero no contienen un número y se han leído como valores "
+                                     "vacíos:";
+    for (const CampoNoNumerico& campo : campos.primeros)
+        texto +=
+            "\r" + campo.indicador + ", alternativa \"" + campo.alternativa + "\": \"" + campo.texto + "\"";
+    if (n > campos.primeros.size())
+        texto += "\r... y " + std::to_string(n - campos.primeros.size()) + " más.";
+    return texto;
 }
 
 } // namespace zenta

@@ -24,8 +24,7 @@ void LeerComunes(LectorClaves& lector, const std::string& prefijo, NodoRequerimi
     for (int n = 1; n <= hermanos; ++n)
         nodo.comparacion[n - 1] = lector.Escalado(prefijo + "_STY" + Num(n));
     nodo.direccion = lector.Escalado(prefijo + "_DIR");
-    auto cal = lector.Buscar(prefijo + "_CAL");
-    nodo.calculado = cal.vacia() ? 0 : ParteEntera(cal.valor);
+    nodo.calculado = lector.Entero32(prefijo + "_CAL");
 }
 
 // Reads the children announced by a count key; an empty count keeps no children.

@@ -113,7 +113,10 @@ std::optional<Proyecto> LeerArchivoProyecto(const std::string& ruta, Interlocuto
     return LeerProyecto(std::move(bytes), ruta, interlocutor, opciones);
 }
 
-void EscribirProyecto(EscritorClaves& e, const Proyecto& proyecto) {
+namespace {
+
+// The PROYECTO section and the model sections: what precedes the alternatives.
+void EscribirCabeceraYModelo(EscritorClaves& e, const Proyecto& proyecto) {
     e.Banner("PROYECTO");
     e.Texto("PRO_APL", proyecto.aplicacion);
     e.Texto("PRO_NOM", proyecto.nombre);
@@ -122,11 +125,19 @@ void EscribirProyecto(EscritorClaves& e, const Proyecto& proyecto) {
     e.Entero("PRO_ETA", proyecto.ranurasEtapas);
     e.Entero("PRO_ALT", static_cast<long long>(proyecto.alternativas.size()));
     EscribirModelo(e, proyecto.modelo);
+}
+
+} // namespace
+
+void EscribirProyecto(EscritorClaves& e, const Proyecto& proyecto) {
+    EscribirCabeceraYModelo(e, proyecto);
     EscribirValoresAlternativas(e, proyecto);
 }
 
 bool GuardarProyecto(const std::string& ruta, const Proyecto& proyecto, char decimal,
                      Interlocutor& interlocutor) {
+    // The message names the section the failure happened in.
+    const char* seccion = " al guardar el proyecto.\r\n";
     try {
         // Scrambled and saved a piece at a time: a large project is never
         // held whole in memory a second time as text.
@@ -134,15 +145,17 @@ bool GuardarProyecto(const std::string& ruta, const Proyecto& proyecto, char dec
         EscritorClaves escritor(decimal);
         escritor.Desaguar([&](std::string_view cifrado) { archivo.Escribir(cifrado); });
         escritor.Cifrar();
-        EscribirProyecto(escritor, proyecto);
+        EscribirCabeceraYModelo(escritor, proyecto);
+        seccion = " al guardar las alternativas.\r\n";
+        EscribirValoresAlternativas(escritor, proyecto);
         escritor.Vaciar();
+        seccion = " al guardar el proyecto.\r\n";
         archivo.Confirmar();
         return true;
     } catch (const ErrorZenta& e) {
-        interlocutor.Mostrar(
-            {"ZENTA: Error ",
-             "Error " + std::to_string(e.numero()) + " al guardar el proyecto.\r\n" + e.descripcion(),
-             Icono::Critico, Botones::Aceptar});
+        interlocutor.Mostrar({"ZENTA: Error ",
+                              "Error " + std::to_string(e.numero()) + seccion + e.descripcion(),
+                              Icono::Critico, Botones::Aceptar});
         return false;
     }
 }

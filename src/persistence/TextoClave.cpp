@@ -204,6 +204,17 @@ std::optional<int> LectorClaves::Cuenta(std::string_view clave, bool redondear) 
     return cuenta;
 }
 
+std::int32_t LectorClaves::Entero32(std::string_view clave) {
+    auto lectura = Buscar(clave);
+    if (lectura.vacia())
+        return 0;
+    try {
+        return ParteEntera32(lectura.valor);
+    } catch (const ErrorZenta& e) {
+        throw ErrorZenta(e.numero(), std::string(clave));
+    }
+}
+
 void LectorClaves::ReservarCeldas(std::size_t celdas, std::string_view clave) {
     celdasReservadas_ += celdas;
     if (celdasReservadas_ > 4 * totalLineas_ + 65536)
@@ -252,7 +263,21 @@ void EscritorClaves::Banner(std::string_view titulo) {
 }
 
 void EscritorClaves::Texto(std::string_view clave, std::string_view valor) {
-    Crudo(clave, Utf8ACp1252(valor));
+    const std::string bytes = Utf8ACp1252(valor);
+    // The reader takes a value from after the last "=" of its line and ends
+    // the line at CR LF: a text that holds either may not come back whole.
+    if (bytes.find('=') != std::string::npos || bytes.find("\r\n") != std::string::npos) {
+        const std::string linea = std::string(clave) + " = " + bytes;
+        if (linea.find("\r\n") != std::string::npos ||
+            LectorClaves::ValorDeLinea(linea) != QuitarBlancos(bytes))
+            throw ErrorZenta(error::kArgumentoNoValido,
+                             "El texto \"" + std::string(valor) + "\" de la clave " + std::string(clave) +
+                                 " no se leería igual al abrir el archivo: " +
+                                 (bytes.find('=') != std::string::npos ? "contiene el signo \"=\""
+                                                                       : "contiene un salto de línea"),
+                             std::string(clave));
+    }
+    Crudo(clave, bytes);
 }
 
 void EscritorClaves::Crudo(std::string_view clave, std::string_view valor) {

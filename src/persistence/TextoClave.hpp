@@ -46,6 +46,10 @@ public:
     // count, so no file makes the readers allocate beyond its own size.
     std::optional<int> Cuenta(std::string_view clave, bool redondear = false);
 
+    // A 32-bit integer field: its integer part, 0 when empty or missing.
+    // Throws ErrorZenta (13, 6) naming the key when it is not such a number.
+    std::int32_t Entero32(std::string_view clave);
+
     // Draws value cells from their own budget (a few per line: a value array
     // may be larger than the one stored, its missing cells read as empty).
     void ReservarCeldas(std::size_t celdas, std::string_view clave);

@@ -2,6 +2,7 @@
 
 #include "core/Configuracion.hpp"
 #include "core/Rutas.hpp"
+#include "ui/AplicacionZenta.hpp"
 #include "ui/InterlocutorQt.hpp"
 #include "ui/Sesion.hpp"
 #include "ui/frmAvisoVersionBeta.hpp"
@@ -103,8 +104,17 @@ int EjecutarPrograma(const QStringList& argumentos) {
     Sesion sesion(interlocutor, carpetas, std::move(ajustes), FormatoDelSistema());
     frmPrincipal principal(sesion);
     interlocutor.setPadre(&principal);
+    // An exception that escapes a window is shown, with the offer to save,
+    // instead of ending the program with the user's work.
+    auto* aplicacion = qobject_cast<AplicacionZenta*>(QCoreApplication::instance());
+    if (aplicacion)
+        aplicacion->setAlFallar(
+            [&sesion](const std::string& descripcion) { RecuperarTrasFallo(sesion, descripcion); });
     MostrarVentanasDeInicio(sesion, principal, 3);
-    return QApplication::exec();
+    const int salida = QApplication::exec();
+    if (aplicacion)
+        aplicacion->setAlFallar(nullptr);
+    return salida;
 }
 
 } // namespace zenta

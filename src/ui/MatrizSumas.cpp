@@ -1,9 +1,9 @@
 #include "ui/MatrizSumas.hpp"
 
-#include "core/Numeros.hpp"
 #include "ui/CeldaValor.hpp"
 #include "ui/Rotulos.hpp"
 #include "ui/Totales.hpp"
+#include "ui/ValorTecleado.hpp"
 
 namespace zenta {
 
@@ -72,7 +72,7 @@ void MatrizSumas::RecalcularTotal() {
 bool MatrizSumas::Rechazar(int etapa, int componente, double nuevo) const {
     const bool fila = TipoCelda(etapa, componente) == Tipo::TotalFila;
     const auto propia = fila ? SumaFila(etapa) : SumaColumna(componente);
-    if (propia && *propia != nuevo)
+    if (propia && !MismoTotal(*propia, nuevo))
         return true;
     // The grand total must still agree with the other direction's sum.
     const ValorEntrada& total = valor(etapas_ - 1, componentes_ - 1);
@@ -80,12 +80,12 @@ bool MatrizSumas::Rechazar(int etapa, int componente, double nuevo) const {
     const auto sumaColumnaTotal = SumaColumna(componentes_ - 1);
     if (total.esVacio() || !sumaFilaTotal || !sumaColumnaTotal)
         return false;
-    return total.numero() != (fila ? *sumaColumnaTotal : *sumaFilaTotal);
+    return !MismoTotal(fila ? *sumaColumnaTotal : *sumaFilaTotal, total.numero());
 }
 
-void MatrizSumas::Confirmar(int etapa, int componente, const QString& texto) {
+bool MatrizSumas::Confirmar(int etapa, int componente, const QString& texto) {
     if (etapa < 0 || etapa >= etapas_ || componente < 0 || componente >= componentes_)
-        return;
+        return true;
     const Tipo tipo = TipoCelda(etapa, componente);
     if (texto.trimmed().isEmpty()) {
         Poner(etapa, componente, std::nullopt);
@@ -95,14 +95,17 @@ void MatrizSumas::Confirmar(int etapa, int componente, const QString& texto) {
         if (tipo == Tipo::TotalFila || tipo == Tipo::TotalMatriz)
             if (auto suma = SumaFila(etapa))
                 Poner(etapa, componente, suma);
-        return;
-    }
-    const auto numero = LeerNumeroRegional(Ss(texto), decimal_);
-    if (!numero) {
-        Poner(etapa, componente, std::nullopt);
-        return;
+        return true;
     }
     const ValorEntrada anterior = valor(etapa, componente);
+    const ValorIntroducido leido = LeerEdicion(texto, anterior, decimal_);
+    if (leido.estado == ValorIntroducido::Estado::DemasiadoGrande)
+        return false;
+    if (!leido.esNumero()) {
+        Poner(etapa, componente, std::nullopt);
+        return true;
+    }
+    const double numero = leido.numero;
     Poner(etapa, componente, numero);
     switch (tipo) {
     case Tipo::Centro:
@@ -114,7 +117,7 @@ void MatrizSumas::Confirmar(int etapa, int componente, const QString& texto) {
         break;
     case Tipo::TotalFila:
     case Tipo::TotalColumna:
-        if (Rechazar(etapa, componente, *numero)) {
+        if (Rechazar(etapa, componente, numero)) {
             celda(etapa, componente) = anterior;
             emit dataChanged(index(etapa, componente), index(etapa, componente));
         } else {
@@ -124,6 +127,7 @@ void MatrizSumas::Confirmar(int etapa, int componente, const QString& texto) {
     case Tipo::TotalMatriz:
         break;
     }
+    return true;
 }
 
 int MatrizSumas::rowCount(const QModelIndex& padre) const {

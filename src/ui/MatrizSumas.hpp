@@ -38,7 +38,8 @@ public:
     std::optional<double> SumaColumna(int componente) const;
 
     // A finished edit of a cell, with the sums and refusals of its kind.
-    void Confirmar(int etapa, int componente, const QString& texto);
+    // False, the cell unchanged, for a number too large to store.
+    bool Confirmar(int etapa, int componente, const QString& texto);
 
     int rowCount(const QModelIndex& padre = {}) const override;
     int columnCount(const QModelIndex& padre = {}) const override;

@@ -1,8 +1,8 @@
 #include "ui/ModeloPuntuacion.hpp"
 
-#include "core/Numeros.hpp"
 #include "ui/CeldaValor.hpp"
 #include "ui/Rotulos.hpp"
+#include "ui/ValorTecleado.hpp"
 
 namespace zenta {
 
@@ -51,8 +51,8 @@ void ModeloPuntuacion::Guardar(ValoresIndicador& valores, int componente, int et
             if (fila.respuesta)
                 celda = ValorEntrada::Booleano(*fila.respuesta);
         } else {
-            const auto numero = LeerNumeroRegional(Ss(fila.texto), decimal);
-            celda = numero ? ValorEntrada::Numero(*numero) : ValorEntrada();
+            const ValorIntroducido numero = LeerEdicion(fila.texto, celda, decimal);
+            celda = numero.esNumero() ? ValorEntrada::Numero(numero.numero) : ValorEntrada();
         }
     }
 }

@@ -6,7 +6,7 @@ namespace zenta {
 namespace {
 
 bool Cuadra(const std::optional<double>& suma, const ValorEntrada& total) {
-    return !suma || total.esVacio() || *suma == total.numero();
+    return !suma || total.esVacio() || MismoTotal(*suma, total.numero());
 }
 
 } // namespace

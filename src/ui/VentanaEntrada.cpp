@@ -3,6 +3,7 @@
 #include "core/Numeros.hpp"
 #include "ui/Rotulos.hpp"
 #include "ui/Sesion.hpp"
+#include "ui/ValorTecleado.hpp"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -75,12 +76,16 @@ QBoxLayout* VentanaEntrada::Botones() {
 QString VentanaEntrada::TextoConfirmado(const QString& nuevo, const QString& anterior) {
     if (nuevo.trimmed().isEmpty())
         return {};
-    if (const auto numero = LeerNumeroRegional(Ss(nuevo), sesion_.decimal()))
-        return Qs(FormatearNumero(*numero, sesion_.decimal()));
-    sesion_.interlocutor().Mostrar(
-        {"ZENTA",
-         "El valor introducido no es correcto, debería ser un número. Se mantendrá el valor anterior.",
-         Icono::Informacion, Botones::Aceptar});
+    if (nuevo == anterior)
+        return anterior; // Guardar keeps the stored value behind an unchanged text
+    const ValorIntroducido numero = LeerValorIntroducido(Ss(nuevo), sesion_.decimal());
+    if (numero.esNumero())
+        return Qs(FormatearNumero(numero.numero, sesion_.decimal()));
+    if (!AvisarSiDemasiadoGrande(numero, sesion_.interlocutor()))
+        sesion_.interlocutor().Mostrar(
+            {"ZENTA",
+             "El valor introducido no es correcto, debería ser un número. Se mantendrá el valor anterior.",
+             Icono::Informacion, Botones::Aceptar});
     return anterior;
 }
 

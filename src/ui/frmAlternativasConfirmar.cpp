@@ -1,6 +1,5 @@
 // Committing a typed value in the value-entry window, with the check of the
 // totals and the way into the value matrix.
-#include "core/Numeros.hpp"
 #include "ui/EdicionRejilla.hpp"
 #include "ui/FilasArbol.hpp"
 #include "ui/ModeloValores.hpp"
@@ -8,6 +7,7 @@
 #include "ui/Rotulos.hpp"
 #include "ui/Sesion.hpp"
 #include "ui/Totales.hpp"
+#include "ui/ValorTecleado.hpp"
 #include "ui/frmAlternativas.hpp"
 #include "ui/frmMatrizValores.hpp"
 
@@ -48,10 +48,12 @@ void frmAlternativas::ConfirmarValor(const QModelIndex& celda, const QString& te
         RefrescarValores();
         return;
     }
-    const auto numero = LeerNumeroRegional(Ss(texto), sesion_.decimal());
-    if (!numero)
+    ValorEntrada& celdaValor = valores->valor(componente, etapa, 0);
+    const ValorIntroducido numero = LeerEdicion(texto, celdaValor, sesion_.decimal());
+    // Not a number: dropped; too large to store: refused with a word. The cell keeps its value.
+    if (AvisarSiDemasiadoGrande(numero, sesion_.interlocutor()) || !numero.esNumero())
         return;
-    valores->valor(componente, etapa, 0) = ValorEntrada::Numero(*numero);
+    celdaValor = ValorEntrada::Numero(numero.numero);
     sesion_.marcarCambios();
     if (ComprobarTotales(*valores)) {
         RefrescarValores();

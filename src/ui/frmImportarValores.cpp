@@ -106,13 +106,17 @@ bool frmImportarValores::Importar() {
     if (!ruta)
         return false;
     Proyecto copia = sesion_.proyecto();
-    if (!LeerValoresCSV(*ruta, copia, sesion_.decimal(), sesion_.interlocutor()))
+    CamposNoNumericos noNumericos;
+    if (!LeerValoresCSV(*ruta, copia, sesion_.decimal(), sesion_.interlocutor(), &noNumericos))
         return false;
     const std::size_t antes = sesion_.proyecto().alternativas.size();
     {
         CursorEspera espera;
         ImportarValoresCSV(sesion_.proyecto(), copia, optSobreescribir_->isChecked(), sesion_.interlocutor());
     }
+    if (noNumericos.total > 0)
+        sesion_.interlocutor().Mostrar({"ZENTA: importación de valores", TextoCamposNoNumericos(noNumericos),
+                                        Icono::Advertencia, Botones::Aceptar});
     sesion_.marcarCambios();
     // New alternatives need new tabs and columns in the value-entry window;
     // otherwise refreshing its values is enough.

@@ -4,6 +4,7 @@
 #include "ui/EditorValor.hpp"
 #include "ui/Rotulos.hpp"
 #include "ui/Sesion.hpp"
+#include "ui/ValorTecleado.hpp"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -37,8 +38,9 @@ frmMatrizValores::frmMatrizValores(Sesion& sesion, const ValoresIndicador& valor
     opciones.punto = EdicionRejilla::Opciones::Punto::VaciaYAbre;
     edicion_ = new EdicionRejilla(*txtValor_, opciones, this);
     edicion_->setRejilla(grdMatrizValores_);
-    edicion_->confirmar = [this](const QModelIndex& celda, const QString& texto) {
-        matriz_->Confirmar(celda.row(), celda.column(), texto);
+    edicion_->confirmar = [this, &sesion](const QModelIndex& celda, const QString& texto) {
+        if (!matriz_->Confirmar(celda.row(), celda.column(), texto))
+            AvisarDemasiadoGrande(sesion.interlocutor());
     };
 
     auto* cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);

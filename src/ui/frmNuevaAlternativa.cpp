@@ -1,6 +1,7 @@
 #include "ui/frmNuevaAlternativa.hpp"
 
 #include "core/Mensajes.hpp"
+#include "core/Texto.hpp"
 #include "ui/Estilo.hpp"
 #include "ui/ListaAlternativas.hpp"
 
@@ -44,6 +45,12 @@ void frmNuevaAlternativa::Aceptar() {
     // alternative would vanish from the list: it counts as empty.
     if (texto.trimmed().isEmpty())
         return;
+    if (auto aviso = AvisoSignoIgual("El nombre de la alternativa", Std8(texto))) {
+        interlocutor_.Mostrar({"ZENTA USUARIO: error", *aviso, Icono::Critico, Botones::Aceptar});
+        txtDenominacion_->setFocus();
+        txtDenominacion_->selectAll();
+        return;
+    }
     if (NombreRepetido(lista_, Std8(texto))) {
         interlocutor_.Mostrar({"ZENTA USUARIO: error",
                                "No es posible repetir alternativas. Si desea ponderar dos veces una misma "

@@ -1,11 +1,11 @@
 #include "ui/frmOptativos.hpp"
 
-#include "core/Numeros.hpp"
 #include "ui/CeldaValor.hpp"
 #include "ui/EdicionRejilla.hpp"
 #include "ui/ModeloOptativos.hpp"
 #include "ui/Rotulos.hpp"
 #include "ui/Sesion.hpp"
+#include "ui/ValorTecleado.hpp"
 #include "ui/frmConfirmacion.hpp"
 
 #include <QHBoxLayout>
@@ -107,10 +107,12 @@ void frmOptativos::Guardar(ValoresIndicador& valores) {
     int llenos = 0;
     for (int j = 0; j < valores.numValores(); ++j) {
         ValorEntrada& celda = valores.valor(o.componente, o.etapa, j);
+        const ValorEntrada anterior = celda;
         celda = {};
         if (j < modelo_->opciones() && modelo_->seleccionado(j))
-            if (const auto numero = LeerNumeroRegional(Ss(modelo_->texto(j)), sesion().decimal()))
-                celda = ValorEntrada::Numero(*numero);
+            if (const auto numero = LeerEdicion(modelo_->texto(j), anterior, sesion().decimal());
+                numero.esNumero())
+                celda = ValorEntrada::Numero(numero.numero);
         llenos += celda.esVacio() ? 0 : 1;
     }
     const FuncionValor* f = funcion();

@@ -1,5 +1,6 @@
 #include "ui/frmPropiedades.hpp"
 
+#include "core/Texto.hpp"
 #include "ui/Dibujos.hpp"
 #include "ui/Estilo.hpp"
 #include "ui/ListaAlternativas.hpp"
@@ -222,6 +223,14 @@ void frmPropiedades::Bajar() {
 void frmPropiedades::Aceptar() {
     Proyecto& proyecto = sesion_.proyecto();
     const std::string nombre = Std8(txtProyecto_->text());
+    if (auto aviso = AvisoSignoIgual("El nombre del proyecto", nombre)) {
+        sesion_.interlocutor().Mostrar(
+            {"ZENTA USUARIO: propiedades", *aviso, Icono::Critico, Botones::Aceptar});
+        tspPropiedades_->setCurrentIndex(0);
+        txtProyecto_->setFocus();
+        txtProyecto_->selectAll();
+        return;
+    }
     bool cambio = nombre != proyecto.nombre;
     proyecto.nombre = nombre;
     const auto nombres = lista();

@@ -1,7 +1,6 @@
 // ZENTA USUARIO: the desktop program.
+#include "ui/AplicacionZenta.hpp"
 #include "ui/Arranque.hpp"
-
-#include <QApplication>
 
 int main(int argc, char* argv[]) {
     // Any argument ends the program before anything is shown or even a
@@ -11,7 +10,7 @@ int main(int argc, char* argv[]) {
         argumentos << QString::fromLocal8Bit(argv[i]);
     if (zenta::TerminarPorArgumentos(argumentos))
         return 0;
-    QApplication aplicacion(argc, argv);
+    zenta::AplicacionZenta aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZENTA USUARIO"));
     return zenta::EjecutarPrograma(QApplication::arguments());
 }

@@ -117,6 +117,28 @@ TEST_F(VerbosCsv, MantenerOSobrescribir) {
     EXPECT_EQ(Valores(Leer(Ruta("o.zet")).alternativas[0], superficie)->total(0).numero(), 7);
 }
 
+// Nothing is emptied unseen: after the summary, standard error lists the
+// fields that were no numbers; the import stands and exits 0.
+TEST_F(VerbosCsv, LosCamposQueNoSonNumerosSeListanTrasElResumen) {
+    Proyecto proyecto = prueba::ProyectoPrueba({}, {"A", "B"});
+    const PosicionIndicador superficie{1, 1, 0, 1};
+    Valores(proyecto.alternativas[0], superficie)->total(0) = ValorEntrada::Numero(5);
+    const std::string ruta = Guardar(proyecto, "p.zet");
+    ASSERT_EQ(Ejecutar({"export-csv", ruta, "-o", Ruta("v.csv"), "--decimal", ","}).codigo, 0);
+    std::string texto = Cp1252AUtf8(LeerArchivoCompleto(Ruta("v.csv")));
+    texto.replace(texto.find("Superficie;m2;5;"), 16, "Superficie;m2;5 m2;4.100");
+    GuardarArchivoAtomico(Ruta("v.csv"), Utf8ACp1252(texto));
+    auto importado =
+        Ejecutar({"import-csv", ruta, Ruta("v.csv"), "-o", Ruta("o.zet"), "--overwrite", "--decimal", ","});
+    EXPECT_EQ(importado.codigo, 0);
+    EXPECT_NE(importado.out.find("Número de indicadores actualizados:"), std::string::npos);
+    EXPECT_EQ(importado.err, "1 campo del fichero no contiene un número y se ha leído como valor vacío:\n"
+                             "I1C1R1 (Superficie), alternativa \"A\": \"5 m2\"\n");
+    const Proyecto despues = Leer(Ruta("o.zet"));
+    EXPECT_TRUE(Valores(despues.alternativas[0], superficie)->total(0).esVacio()); // overwrite empties
+    EXPECT_EQ(Valores(despues.alternativas[1], superficie)->total(0), ValorEntrada::Numero(4100));
+}
+
 TEST_F(VerbosCsv, ImportacionRechazadaSaleConUnoYNoEscribe) {
     const std::string ruta = Guardar(prueba::ProyectoPrueba({}, {"A"}), "p.zet");
     GuardarArchivoAtomico(Ruta("v.csv"),

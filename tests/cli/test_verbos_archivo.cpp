@@ -36,6 +36,30 @@ TEST_F(VerbosArchivo, EncodeYDecodeSonInversos) {
     }
 }
 
+// A plain file saved by an editor with LF or lone CR line ends is stored
+// with CR LF, so that every reader reads it line by line.
+TEST_F(VerbosArchivo, EncodeSeparaLasLineasEnCrLfCrOLf) {
+    const std::string original = LeerArchivoCompleto(Ejemplo("proyecto-edificio.txt"));
+    auto conFinal = [&](const std::string& fin) {
+        std::string texto;
+        for (std::size_t i = 0; i < original.size(); ++i)
+            if (original.compare(i, 2, "\r\n") == 0) {
+                texto += fin;
+                ++i;
+            } else {
+                texto += original[i];
+            }
+        return texto;
+    };
+    for (const std::string fin : {"\r\n", "\n", "\r"}) {
+        GuardarArchivoAtomico(Ruta("p.txt"), conFinal(fin));
+        ASSERT_EQ(Ejecutar({"encode", Ruta("p.txt"), "-o", Ruta("c.zet")}).codigo, 0);
+        EXPECT_EQ(Ejecutar({"decode", Ruta("c.zet")}).out, original) << int(fin.back());
+        auto info = Ejecutar({"info", Ruta("c.zet")});
+        EXPECT_EQ(info.codigo, 0) << info.err;
+    }
+}
+
 TEST_F(VerbosArchivo, InfoMuestraElArbolYLasAlternativas) {
     auto modelo = Ejecutar({"info", Ejemplo("oficina.txt")});
     EXPECT_EQ(modelo.codigo, 0) << modelo.err;

@@ -130,6 +130,28 @@ TEST_F(VerbosCompilacion, CompileStopsOnANodeAboveOne) {
     EXPECT_FALSE(fs::exists(Ruta("x.zeu")));
 }
 
+TEST_F(VerbosCompilacion, CompileCallsTheAlternativesNeverReachedSinEvaluar) {
+    auto r = Ejecutar({"compile", Variante([](Proyecto& p) { p.modelo.requerimientos[0].peso = 100.0; }),
+                       "-o", Ruta("x.zeu")});
+    EXPECT_EQ(r.codigo, 3);
+    EXPECT_NE(r.out.find("1. Hormigón armado"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("-       2. Estructura metálica          sin evaluar\n"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("-       3. Madera contralaminada (CLT)  sin evaluar\n"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("incompleta"), std::string::npos) << r.out;
+}
+
+// A report value outside 0 to 1 is an evaluation failure: exit 3, no file.
+TEST_F(VerbosCompilacion, CompileExitsThreeWhenAReportValueIsOutsideZeroToOne) {
+    auto r = Ejecutar({"compile", Variante([](Proyecto& p) { p.modelo.requerimientos[0].peso = -10.0; }),
+                       "-o", Ruta("x.zeu")});
+    EXPECT_EQ(r.codigo, 3) << r.err;
+    EXPECT_NE(r.err.find("un valor del reporte está fuera del intervalo de 0 a 1"), std::string::npos)
+        << r.err;
+    EXPECT_FALSE(fs::exists(Ruta("x.zeu")));
+}
+
 TEST_F(VerbosCompilacion, UsageAndUnreadableInput) {
     struct Caso {
         Argumentos args;

@@ -67,7 +67,7 @@ TEST(Numeros, FormatearNumeroDaLosDigitosMasCortosSinExponente) {
     EXPECT_EQ(FormatearNumero(-0.000001, '.'), "-0.000001");
     EXPECT_EQ(FormatearNumero(1e20, '.'), "100000000000000000000");
     EXPECT_EQ(FormatearNumero(100, ','), "100");
-    EXPECT_EQ(FormatearNumero(1.0 / 3.0, '.'), "0.3333333333333333");
+    EXPECT_EQ(FormatearNumero(1.0 / 3.0, '.'), "0.333333333333333"); // at most 15 significant digits
 }
 
 TEST(Numeros, LecturaRegionalSoloAceptaSuCaracterDecimal) {
@@ -82,6 +82,107 @@ TEST(Numeros, LecturaRegionalSoloAceptaSuCaracterDecimal) {
     EXPECT_EQ(LeerNumeroArchivo("2.5"), 2.5);
 }
 
+// No reader throws on a number past the range of a double: it is no number
+// (a typed cell stays as it was, a values field counts as no number); one too
+// small for any double is 0.
+TEST(Numeros, ExponentesFueraDeRangoNoLanzan) {
+    for (char decimal : {',', '.'}) {
+        for (const char* texto : {"1e400", "-1e400", "1e99999999999", "9" /* a 400-digit number below */}) {
+            std::string t = texto;
+            if (t == "9")
+                t = std::string(400, '9');
+            EXPECT_NO_THROW(EXPECT_FALSE(LeerNumeroRegional(t, decimal)) << t);
+            EXPECT_NO_THROW(EXPECT_FALSE(LeerValorIntroducido(t, decimal).esNumero()) << t);
+        }
+        for (const char* texto : {"1e-400", "-1e-400", "1e-99999999999"}) {
+            EXPECT_NO_THROW(EXPECT_EQ(LeerNumeroRegional(texto, decimal), 0.0) << texto);
+        }
+    }
+    EXPECT_NO_THROW(EXPECT_FALSE(LeerNumeroArchivo("1e400")));
+    EXPECT_EQ(LeerNumeroArchivo("1e-400"), 0.0);
+    EXPECT_EQ(DesescalarMillon("1e-400"), 0.0);
+    // A file's number past the range is the reader's error 6, which it reports.
+    try {
+        DesescalarMillon("1e400");
+        ADD_FAILURE();
+    } catch (const ErrorZenta& e) {
+        EXPECT_EQ(e.numero(), 6);
+    }
+}
+
+// The grouping character is the other of "," and ".", in groups of three
+// digits of the integer part; anywhere else it makes the text no number.
+TEST(Numeros, AgrupacionDeMilesEnGruposDeTres) {
+    struct Caso {
+        const char* texto;
+        char decimal;
+        std::optional<double> esperado;
+    } casos[] = {
+        {"4.100", ',', 4100},
+        {"1.250,00", ',', 1250},
+        {"12.345.678,9", ',', 12345678.9},
+        {"-1.000", ',', -1000},
+        {" 1.000 ", ',', 1000},
+        {"4,100", '.', 4100},
+        {"1,250.00", '.', 1250},
+        {"+1,000,000", '.', 1e6},
+        {"1.5", ',', std::nullopt},
+        {"1.2345", ',', std::nullopt},
+        {"1234.567", ',', std::nullopt},
+        {".100", ',', std::nullopt},
+        {"1.000.", ',', std::nullopt},
+        {"1..000", ',', std::nullopt},
+        {"1.00.000", ',', std::nullopt},
+        {"1,5.000", ',', std::nullopt},
+        {"1.000,5.0", ',', std::nullopt},
+        {"1.000e3", ',', 1e6},
+        {"1e1.000", ',', std::nullopt},
+        {"2,5", '.', std::nullopt},
+        {"2.5", '.', 2.5},
+        {"2,5", ',', 2.5},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(LeerNumeroRegional(c.texto, c.decimal), c.esperado) << c.texto << " " << c.decimal;
+        EXPECT_EQ(LeerValorIntroducido(c.texto, c.decimal).esNumero(), c.esperado.has_value()) << c.texto;
+    }
+}
+
+TEST(Numeros, UnValorIntroducidoTieneQuinceCifrasYCabeEnElArchivo) {
+    using Estado = ValorIntroducido::Estado;
+    struct Caso {
+        const char* texto;
+        Estado estado;
+        double numero;
+    } casos[] = {
+        {"0,1", Estado::Numero, 0.1},           {"0,12345678901234567", Estado::Numero, 0.123456789012346},
+        {"1,7e302", Estado::Numero, 1.7e302},   {"1e303", Estado::DemasiadoGrande, 0},
+        {"-1e303", Estado::DemasiadoGrande, 0}, {"1e400", Estado::NoEsNumero, 0},
+        {"abc", Estado::NoEsNumero, 0},         {"", Estado::NoEsNumero, 0},
+    };
+    for (const auto& c : casos) {
+        const ValorIntroducido v = LeerValorIntroducido(c.texto, ',');
+        EXPECT_EQ(v.estado, c.estado) << c.texto;
+        if (c.estado == Estado::Numero)
+            EXPECT_EQ(v.numero, c.numero) << c.texto;
+    }
+    EXPECT_TRUE(CabeEnArchivo(1.7e302));
+    EXPECT_FALSE(CabeEnArchivo(1e303));
+}
+
+TEST(Numeros, QuinceCifrasSignificativasAlRedondearYAlEscribir) {
+    EXPECT_EQ(RedondearCifras(0.1 + 0.2), 0.3);
+    EXPECT_EQ(RedondearCifras(1.0 / 3.0), 0.333333333333333);
+    EXPECT_EQ(RedondearCifras(6.0000001), 6.0000001);
+    EXPECT_EQ(RedondearCifras(0.0), 0.0);
+    EXPECT_EQ(RedondearCifras(1.7976931348623157e308), 1.7976931348623157e308); // would round past the top
+    EXPECT_EQ(FormatearNumero(0.1 + 0.2, ','), "0,3");
+    EXPECT_EQ(FormatearNumero(123456789.0123456789, '.'), "123456789.012346");
+    EXPECT_EQ(FormatearNumero(1e20 + 12345, '.'), "100000000000000000000");
+    EXPECT_EQ(FormatearNumero(-2.0 / 3.0 * 1e-10, ','), "-0,0000000000666666666666667");
+    // The files keep every digit of an entered value: what was read is written back.
+    EXPECT_EQ(EscalarMillon(0.1 + 0.2, Redondeo::Ninguno, ','), "300000,00000000004");
+}
+
 TEST(Numeros, CuentasEnterasDe16Bits) {
     EXPECT_EQ(ParteEntera("2.7"), 2);
     EXPECT_EQ(ParteEntera("32767"), 32767);
@@ -91,6 +192,21 @@ TEST(Numeros, CuentasEnterasDe16Bits) {
     for (const char* texto : {"32768", "99999999999999999999", "1e9"}) {
         try {
             ParteEntera(texto);
+            ADD_FAILURE() << texto;
+        } catch (const ErrorZenta& e) {
+            EXPECT_EQ(e.numero(), 6) << texto;
+        }
+    }
+}
+
+TEST(Numeros, EnterosDe32Bits) {
+    EXPECT_EQ(ParteEntera32("40000"), 40000);
+    EXPECT_EQ(ParteEntera32("2147483647"), 2147483647);
+    EXPECT_EQ(ParteEntera32("-2147483648,9"), -2147483648LL);
+    EXPECT_EQ(ParteEntera32("1e5"), 100000);
+    for (const char* texto : {"2147483648", "1e10", "99999999999999999999"}) {
+        try {
+            ParteEntera32(texto);
             ADD_FAILURE() << texto;
         } catch (const ErrorZenta& e) {
             EXPECT_EQ(e.numero(), 6) << texto;

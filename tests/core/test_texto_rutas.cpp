@@ -31,6 +31,36 @@ struct CasoRuta {
     const char* extension;
 };
 
+TEST(Texto, Utf8Valido) {
+    struct Caso {
+        const char* bytes;
+        bool valido;
+    } casos[] = {
+        {"", true},
+        {"abc", true},
+        {"Hormig\xC3\xB3n", true},
+        {"\xE2\x82\xAC", true},      // €
+        {"\xF0\x9F\x98\x80", true},  // U+1F600
+        {"Hormig\xF3n", false},      // Windows-1252
+        {"\xC3", false},             // cut short
+        {"\xC0\xAF", false},         // overlong "/"
+        {"\xE0\x80\xAF", false},     // overlong "/"
+        {"\xED\xA0\x80", false},     // a surrogate
+        {"\xF4\x90\x80\x80", false}, // past U+10FFFF
+        {"\x80", false},             // a lone continuation byte
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(EsUtf8Valido(c.bytes), c.valido) << c.bytes;
+}
+
+TEST(Texto, AvisoSignoIgualNombraElTexto) {
+    EXPECT_FALSE(AvisoSignoIgual("El nombre de la alternativa", "Opción B"));
+    const auto aviso = AvisoSignoIgual("El nombre de la alternativa", "Opción B = A + 10%");
+    ASSERT_TRUE(aviso);
+    EXPECT_EQ(*aviso, "El nombre de la alternativa \"Opción B = A + 10%\" contiene el signo \"=\", que los "
+                      "archivos del programa no pueden guardar. Escríbalo sin \"=\".");
+}
+
 TEST(Rutas, DirectorioNombreBaseYExtension) {
     const CasoRuta casos[] = {
         {"", "", "", ""},

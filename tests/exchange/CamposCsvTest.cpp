@@ -55,13 +55,19 @@ TEST(CamposCsv, AceptaLosTresFinalesDeLinea) {
     EXPECT_EQ(LineasCsv("\r\n"), std::vector<std::string>{""});
 }
 
-TEST(CamposCsv, LeeWindows1252YUtf8ConMarca) {
+TEST(CamposCsv, LeeWindows1252YUtf8ConMarcaOSinElla) {
     EXPECT_EQ(LineasCsv("Dise\xF1o;\x80"), std::vector<std::string>{"Diseño;€"});
     EXPECT_EQ(LineasCsv("\xEF\xBB\xBF"
                         "Dise\xC3\xB1o;\xE2\x82\xAC"),
               std::vector<std::string>{"Diseño;€"});
-    // Without the mark UTF-8 bytes are taken as Windows-1252 characters.
-    EXPECT_EQ(LineasCsv("\xC3\xB1"), std::vector<std::string>{"Ã±"});
+    // Without the mark (as LibreOffice saves): valid UTF-8 with a byte of
+    // 0x80 or above is UTF-8; anything else is Windows-1252.
+    EXPECT_EQ(LineasCsv("Hormig\xC3\xB3n armado;\xE2\x82\xAC"),
+              std::vector<std::string>{"Hormigón armado;€"});
+    EXPECT_EQ(LineasCsv("\xC3\xB1"), std::vector<std::string>{"ñ"});
+    EXPECT_EQ(LineasCsv("\xC3\xB3 \xF3"), std::vector<std::string>{"Ã³ ó"}); // not UTF-8 as a whole
+    EXPECT_EQ(LineasCsv("\xC0\xAF"), std::vector<std::string>{"À¯"});        // an overlong form is not UTF-8
+    EXPECT_EQ(LineasCsv("\xED\xA0\x80"), std::vector<std::string>{"í\xC2\xA0€"}); // nor a surrogate
     // Characters that no file of the program can hold become "?".
     EXPECT_EQ(LineasCsv("\xEF\xBB\xBF\xCE\xA9"), std::vector<std::string>{"?"});
 }

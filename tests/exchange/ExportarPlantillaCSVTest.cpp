@@ -96,13 +96,23 @@ TEST(ExportarPlantillaCSV, NombresConPuntoYComaOComillasVanEntreComillas) {
     EXPECT_EQ(DividirCampos(lineas[3])[5], "La \"buena\"");
 }
 
-TEST(ExportarPlantillaCSV, BooleanoSinValorSaleComoN) {
-    Proyecto proyecto = ProyectoPrueba({}, {"A", "B", "C"});
+TEST(ExportarPlantillaCSV, BooleanoSinResponderSaleVacio) {
+    Proyecto proyecto = ProyectoPrueba({}, {"A", "B", "C", "D", "E"});
     const PosicionIndicador valoracion{1, 2, 0, 1};
     Valores(proyecto.alternativas[0], valoracion)->total(0) = ValorEntrada::Booleano(true);
     Valores(proyecto.alternativas[1], valoracion)->total(0) =
         ValorEntrada::Numero(-1); // yes, as a project file holds it
-    EXPECT_EQ(Lineas(proyecto)[11], ";;Certificado;S/N;S;S;N");
+    Valores(proyecto.alternativas[2], valoracion)->total(0) = ValorEntrada::Booleano(false);
+    Valores(proyecto.alternativas[3], valoracion)->total(0) = ValorEntrada::Numero(0); // no, from a file
+    EXPECT_EQ(Lineas(proyecto)[11], ";;Certificado;S/N;S;S;N;N;");
+}
+
+// Values are written in their ordinary text form: at most 15 significant digits.
+TEST(ExportarPlantillaCSV, LosValoresLlevanComoMucho15Cifras) {
+    Proyecto proyecto = ProyectoPrueba({}, {"A", "B"});
+    Valores(proyecto.alternativas[0], {1, 1, 0, 1})->total(0) = ValorEntrada::Numero(0.1 + 0.2);
+    Valores(proyecto.alternativas[1], {1, 1, 0, 1})->total(0) = ValorEntrada::Numero(2.0 / 3.0);
+    EXPECT_EQ(Lineas(proyecto)[4], "Calidad;Diseño;Superficie;m2;0,3;0,666666666666667");
 }
 
 TEST(ExportarPlantillaCSV, EscribeWindows1252ConCrLf) {

@@ -116,7 +116,7 @@ TEST(ImportarValoresCSV, OpcionesYElementosSeEmparejanPorNombre) {
     EXPECT_EQ(Total(proyecto, 0, kAccesos, 0), ValorEntrada::Numero(6));
     EXPECT_EQ(Total(proyecto, 0, kAccesos, 1), ValorEntrada::Numero(4));
     EXPECT_TRUE(Total(proyecto, 0, {1, 2, 0, 1}, 1).esVacio());
-    EXPECT_EQ(Total(proyecto, 0, {1, 2, 0, 1}, 0), ValorEntrada::Booleano(false));
+    EXPECT_TRUE(Total(proyecto, 0, {1, 2, 0, 1}, 0).esVacio()); // never answered, in the file nor here
 }
 
 TEST(ImportarValoresCSV, DemasiadosOptativosMantienenLosValoresDeEsaAlternativa) {
@@ -151,11 +151,15 @@ TEST(ImportarValoresCSV, SinAlternativasLaPlantillaSeLeeYNoCreaNinguna) {
     EXPECT_EQ(resumen->indicadoresActualizados, 6);
 }
 
-TEST(ImportarValoresCSV, BooleanoVacioVuelveComoNo) {
-    Proyecto proyecto = ProyectoPrueba({}, {"A"});
+TEST(ImportarValoresCSV, BooleanoSinResponderSigueSinResponderYLaComprobacionLoVe) {
+    Proyecto proyecto = ProyectoPrueba({}, {"A", "B"});
+    Total(proyecto, 1, {1, 2, 0, 1}, 0) = ValorEntrada::Booleano(false);
     prueba::InterlocutorGtest interlocutor;
-    ASSERT_TRUE(Importar(proyecto, Plantilla(proyecto), false, interlocutor));
-    EXPECT_EQ(Total(proyecto, 0, {1, 2, 0, 1}, 0), ValorEntrada::Booleano(false));
+    for (bool sobrescribir : {false, true}) {
+        ASSERT_TRUE(Importar(proyecto, Plantilla(proyecto), sobrescribir, interlocutor));
+        EXPECT_TRUE(Total(proyecto, 0, {1, 2, 0, 1}, 0).esVacio()) << sobrescribir;
+        EXPECT_EQ(Total(proyecto, 1, {1, 2, 0, 1}, 0), ValorEntrada::Booleano(false)) << sobrescribir;
+    }
 }
 
 TEST(ImportarValoresCSV, IndicadoresJuntoASubcriteriosNoCuentanComoPendientes) {

@@ -67,18 +67,102 @@ TEST_P(LeerValoresCSVDecimal, ElOtroSeparadorNoEsNumero) {
     EXPECT_TRUE(Total(copia, 0, kSuperficie).esVacio());
 }
 
+// Spreadsheets save a formatted cell with its digit grouping: the other of
+// "," and "." in groups of three is read; anywhere else it is no number.
+TEST_P(LeerValoresCSVDecimal, AgrupacionDeMilesEnGruposDeTres) {
+    const char decimal = GetParam();
+    const std::string g(1, decimal == ',' ? '.' : ','), d(1, decimal);
+    Proyecto origen = ProyectoPrueba({}, {"A", "B", "C", "D"});
+    const std::string texto = prueba::CambiarLinea(TextoPlantillaCSV(origen, decimal), 4,
+                                                   "Calidad;Diseño;Superficie;m2;4" + g + "100;1" + g +
+                                                       "250" + d + "00;1" + g + "5;1" + g + "2345");
+    Proyecto copia = origen;
+    prueba::InterlocutorGtest interlocutor;
+    CamposNoNumericos noNumericos;
+    ASSERT_TRUE(LeerValoresCSVBytes(Utf8ACp1252(texto), copia, decimal, interlocutor, &noNumericos));
+    EXPECT_EQ(Total(copia, 0, kSuperficie), ValorEntrada::Numero(4100));
+    EXPECT_EQ(Total(copia, 1, kSuperficie), ValorEntrada::Numero(1250));
+    EXPECT_TRUE(Total(copia, 2, kSuperficie).esVacio());
+    EXPECT_TRUE(Total(copia, 3, kSuperficie).esVacio());
+    EXPECT_EQ(noNumericos.total, 2u);
+}
+
 INSTANTIATE_TEST_SUITE_P(ComaYPunto, LeerValoresCSVDecimal, ::testing::Values(',', '.'));
 
-TEST(LeerValoresCSV, SoloNMayusculaEsNo) {
-    Proyecto origen = ProyectoPrueba({}, {"A", "B", "C", "D", "E"});
+// A field that is no number is read as empty and listed: where, whose and
+// what, the first 20 and how many. Empty fields and yes/no answers are not.
+TEST(LeerValoresCSV, LosCamposQueNoSonNumerosSeListan) {
+    Proyecto origen = ProyectoPrueba({}, {"A", "B", "C"});
+    std::string texto = TextoPlantillaCSV(origen, ',');
+    texto = prueba::CambiarLinea(texto, 4, "Calidad;Diseño;Superficie;m2;doce;;1e400");
+    texto = prueba::CambiarLinea(texto, 7, ";;Rampa;m;1,5 m;;");
+    texto = prueba::CambiarLinea(texto, 11, ";;Certificado;S/N;quizá;;");
+    texto = prueba::CambiarLinea(texto, 12, ";;Nota;0<V<10;;1e303;");
+    Proyecto copia = origen;
+    prueba::InterlocutorGtest interlocutor;
+    CamposNoNumericos noNumericos;
+    ASSERT_TRUE(LeerValoresCSVBytes(Utf8ACp1252(texto), copia, ',', interlocutor, &noNumericos));
+    EXPECT_TRUE(interlocutor.mensajes().empty()) << interlocutor.Registro();
+    EXPECT_TRUE(Total(copia, 2, kSuperficie).esVacio()); // 1e400: no number, and no failure
+    EXPECT_EQ(TextoCamposNoNumericos(noNumericos),
+              "4 campos del fichero no contienen un número y se han leído como valores vacíos:\r"
+              "I1C1R1 (Superficie), alternativa \"A\": \"doce\"\r"
+              "I1C1R1 (Superficie), alternativa \"C\": \"1e400\"\r"
+              "I3C1R1 (Accesos), optativo 1 (Rampa), alternativa \"A\": \"1,5 m\"\r"
+              "I1C2R1 (Valoración), elemento 2 (Nota), alternativa \"B\": \"1e303\"");
+
+    CamposNoNumericos muchos;
+    for (int n = 0; n < 25; ++n)
+        muchos.Anotar({"I1C1R1 (Superficie)", "A" + std::to_string(n), "x"});
+    const std::string lista = TextoCamposNoNumericos(muchos);
+    EXPECT_EQ(muchos.primeros.size(), 20u);
+    EXPECT_EQ(lista.rfind("25 campos del fichero", 0), 0u);
+    EXPECT_NE(lista.find("alternativa \"A19\""), std::string::npos);
+    EXPECT_EQ(lista.find("alternativa \"A20\""), std::string::npos);
+    EXPECT_TRUE(lista.ends_with("\r... y 5 más.")) << lista;
+}
+
+// A spreadsheet saves UTF-8 without the byte-order mark: the names must come
+// back as they were, or the import would create junk alternatives.
+TEST(LeerValoresCSV, Utf8SinMarcaSeLeeComoUtf8) {
+    Proyecto origen = ProyectoPrueba({}, {"Hormigón armado", "Opción €"});
+    prueba::RellenarTotales(origen);
+    Proyecto copia = ProyectoPrueba({}, {});
+    prueba::InterlocutorGtest interlocutor;
+    ASSERT_TRUE(LeerValoresCSVBytes(TextoPlantillaCSV(origen, ','), copia, ',', interlocutor));
+    EXPECT_EQ(copia.alternativas, origen.alternativas);
+    EXPECT_EQ(copia.modelo.requerimientos[0].hijos[0].nombre, "Diseño");
+}
+
+// A name that the project file could not keep (it would read back cut) is
+// refused before anything changes.
+TEST(LeerValoresCSV, UnaAlternativaConSignoIgualSeRechaza) {
+    Proyecto origen = ProyectoPrueba({}, {"A"});
+    const std::string texto =
+        prueba::CambiarLinea(TextoPlantillaCSV(origen, ','), 3,
+                             "Requerimientos;Criterios;Indicadores;unidades;A;Opción B = A + "
+                             "10%");
+    Proyecto copia = origen;
+    prueba::InterlocutorGtest interlocutor;
+    EXPECT_FALSE(Leer(texto, copia, ',', interlocutor));
+    EXPECT_EQ(interlocutor.Registro(),
+              "ZENTA: error: La alternativa \"Opción B = A + 10%\" contiene el signo \"=\", que los archivos "
+              "del programa no pueden guardar. Escríbalo sin \"=\".\n");
+    EXPECT_EQ(copia.alternativas, origen.alternativas);
+}
+
+TEST(LeerValoresCSV, SoloNMayusculaEsNoYVacioEsSinResponder) {
+    Proyecto origen = ProyectoPrueba({}, {"A", "B", "C", "D", "E", "F"});
     std::string texto =
-        prueba::CambiarLinea(TextoPlantillaCSV(origen, ','), 11, ";;Certificado;S/N;N;n;s;;S");
+        prueba::CambiarLinea(TextoPlantillaCSV(origen, ','), 11, ";;Certificado;S/N;N;n;s;;S; ");
     Proyecto copia = origen;
     prueba::InterlocutorGtest interlocutor;
     ASSERT_TRUE(Leer(texto, copia, ',', interlocutor));
-    const bool esperado[] = {false, true, true, true, true};
-    for (std::size_t a = 0; a < 5; ++a)
-        EXPECT_EQ(Total(copia, a, kValoracion), ValorEntrada::Booleano(esperado[a])) << a;
+    const std::optional<bool> esperado[] = {false, true, true, std::nullopt, true, std::nullopt};
+    for (std::size_t a = 0; a < 6; ++a)
+        EXPECT_EQ(Total(copia, a, kValoracion),
+                  esperado[a] ? ValorEntrada::Booleano(*esperado[a]) : ValorEntrada())
+            << a;
 }
 
 TEST(LeerValoresCSV, NombresEntreComillasYColumnasVacias) {

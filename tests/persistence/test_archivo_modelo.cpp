@@ -75,6 +75,26 @@ TEST(ArchivoModelo, LimitesConSignoIgualYSinSigno) {
     EXPECT_EQ(Leer(escrito, interlocutor), m);
 }
 
+// The calculated flag is a 32-bit field: any value reads, and any but 1 is written as 0.
+TEST(ArchivoModelo, LaMarcaDeCalculadoEsDe32Bits) {
+    std::string texto = ModeloMinimo("FUN_I1C1R1_TIP = ninguna\r\n");
+    const std::string peso = "REQ_R1_PSO = 100000000\r\n";
+    texto.insert(texto.find(peso) + peso.size(), "REQ_R1_CAL = 40000\r\n");
+    InterlocutorGtest interlocutor;
+    Modelo m;
+    ASSERT_NO_THROW(m = Leer(texto, interlocutor));
+    EXPECT_EQ(m.requerimientos[0].calculado, 40000);
+    EXPECT_NE(Escribir(m).find("REQ_R1_CAL = 0\r\n"), std::string::npos);
+    texto.replace(texto.find("40000"), 5, "9999999999");
+    try {
+        Leer(texto, interlocutor);
+        ADD_FAILURE();
+    } catch (const ErrorZenta& e) {
+        EXPECT_EQ(e.numero(), 6);
+        EXPECT_EQ(e.donde(), "REQ_R1_CAL");
+    }
+}
+
 TEST(ArchivoModelo, LosPesosPierdenLosDecimalesMasAllaDelSexto) {
     Modelo m;
     NodoRequerimiento req;

@@ -159,7 +159,7 @@ TEST_F(ArchivoProyecto, UnGuardadoFallidoDejaElArchivoAnteriorIntacto) {
     EXPECT_FALSE(GuardarProyecto(Ruta("p.zet"), p, ',', interlocutor));
     ASSERT_EQ(interlocutor.mensajes().size(), 1u);
     EXPECT_EQ(interlocutor.mensajes()[0].titulo, "ZENTA: Error ");
-    EXPECT_EQ(interlocutor.mensajes()[0].texto.rfind("Error 5 al guardar el proyecto.\r\n", 0), 0u);
+    EXPECT_EQ(interlocutor.mensajes()[0].texto.rfind("Error 5 al guardar las alternativas.\r\n", 0), 0u);
     EXPECT_NE(interlocutor.mensajes()[0].texto.find("ALT_A1_NOM"), std::string::npos);
     EXPECT_EQ(LeerArchivoCompleto(Ruta("p.zet")), antes);
     // A folder where the file should be: nothing is written either.
@@ -168,6 +168,44 @@ TEST_F(ArchivoProyecto, UnGuardadoFallidoDejaElArchivoAnteriorIntacto) {
     EXPECT_FALSE(GuardarProyecto(Ruta("carpeta.zet"), ProyectoPequeno(), ',', interlocutor));
     EXPECT_EQ(interlocutor.mensajes().size(), 1u);
     EXPECT_EQ(std::distance(fs::directory_iterator(carpeta()), fs::directory_iterator()), 2);
+}
+
+// A name that would read back cut is not saved: the alternatives section
+// says so, naming the key and the name, and the file stays as it was.
+TEST_F(ArchivoProyecto, UnNombreConSignoIgualNoSeGuardaYLoDiceLaSeccionDeAlternativas) {
+    Proyecto p = ProyectoPequeno();
+    InterlocutorGtest interlocutor;
+    ASSERT_TRUE(GuardarProyecto(Ruta("p.zet"), p, ',', interlocutor));
+    const std::string antes = LeerArchivoCompleto(Ruta("p.zet"));
+    p.alternativas[0].nombre = "Opción B = A + 10%";
+    EXPECT_FALSE(GuardarProyecto(Ruta("p.zet"), p, ',', interlocutor));
+    ASSERT_EQ(interlocutor.mensajes().size(), 1u);
+    EXPECT_EQ(
+        interlocutor.mensajes()[0].texto,
+        "Error 5 al guardar las alternativas.\r\nEl texto \"Opción B = A + 10%\" de la clave ALT_A1_NOM "
+        "no se leería igual al abrir el archivo: contiene el signo \"=\"");
+    EXPECT_EQ(LeerArchivoCompleto(Ruta("p.zet")), antes);
+    // The project's own name belongs to the PROYECTO section.
+    p = ProyectoPequeno();
+    p.nombre = "=x";
+    interlocutor.Olvidar();
+    EXPECT_FALSE(GuardarProyecto(Ruta("p.zet"), p, ',', interlocutor));
+    ASSERT_EQ(interlocutor.mensajes().size(), 1u);
+    EXPECT_EQ(interlocutor.mensajes()[0].texto.rfind("Error 5 al guardar el proyecto.\r\n", 0), 0u);
+    EXPECT_NE(interlocutor.mensajes()[0].texto.find("PRO_NOM"), std::string::npos);
+}
+
+// Values too small for a double read as 0; the rest of the file reads on.
+TEST_F(ArchivoProyecto, UnValorDemasiadoPequenoSeLeeComoCero) {
+    Proyecto p = ProyectoPequeno();
+    std::string texto = Escribir(p);
+    const std::string clave = "ALT_A1I1C1R1CC1EE1VV1_VAL = ";
+    texto.insert(texto.find(clave) + clave.size(), "1e-400");
+    InterlocutorGtest interlocutor;
+    auto leido = LeerProyecto(texto, "x.zet", interlocutor);
+    ASSERT_TRUE(leido);
+    EXPECT_TRUE(interlocutor.mensajes().empty()) << interlocutor.Registro();
+    EXPECT_EQ(Valores(leido->alternativas[0], {1, 1, 0, 1})->valor(0, 0, 0), ValorEntrada::Numero(0));
 }
 
 TEST_F(ArchivoProyecto, UnArchivoQueFaltaPreguntaAbortarReintentarOmitir) {

@@ -2,6 +2,7 @@
 // exactly the file that writing it whole gives.
 #include "core/Archivos.hpp"
 #include "core/Errores.hpp"
+#include "core/Texto.hpp"
 #include "persistence/ArchivoProyecto.hpp"
 #include "persistence/Cifrado.hpp"
 #include "persistence/TextoClave.hpp"
@@ -61,7 +62,7 @@ void EscribirLineasVariadas(EscritorClaves& e) {
     e.Banner("ALTERNATIVAS");
     e.Banner("Años");
     e.Texto("NOM", "Edificación");
-    e.Texto("NOM", "dos\r\nlíneas");
+    e.Crudo("NOM", Utf8ACp1252("dos\r\nlíneas")); // no text is written so, but the scrambling copes
     e.Texto("NOM", "fin\r");
     e.Crudo("CTL", std::string("\x01\x7f\0", 3));
     e.Crudo("VACIO", "");

@@ -1,4 +1,5 @@
 #include "core/Errores.hpp"
+#include "core/Texto.hpp"
 #include "persistence/TextoClave.hpp"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,45 @@ TEST(TextoClave, ElEscritorEscribeClaveBlancoIgualBlancoValor) {
     e.Entero("REQ_NUMR", 3);
     EXPECT_EQ(e.texto(), "*****MODELO*****\r\nMOD_NOM = Edificaci\xF3n\r\nREQ_R1_PSO = 33333333\r\n"
                          "REQ_R1_DIR = \r\nREQ_NUMR = 3\r\n");
+}
+
+// A line keeps only what follows its last "=" and ends at CR LF: a text that
+// would not come back as written is refused, naming its key, and the texts
+// that do come back (every text a file can hold) are written as they are.
+TEST(TextoClave, ElEscritorRechazaUnTextoQueNoSeLeeriaIgual) {
+    struct Caso {
+        const char* texto;
+        bool vuelve;
+    } casos[] = {
+        {"Opción B = A + 10%", false},
+        {"=x", false},
+        {"a==", false},
+        {"dos\r\nlíneas", false},
+        {"Opción B", true},
+        {"a=", true}, // the last character is never taken as the equals sign
+        {"=", true},
+        {" con blancos ", true}, // blanks at the ends are dropped on reading, as always
+        {"a\nb", true},
+    };
+    for (const auto& c : casos) {
+        EscritorClaves e(',');
+        if (!c.vuelve) {
+            try {
+                e.Texto("ALT_A2_NOM", c.texto);
+                ADD_FAILURE() << c.texto;
+            } catch (const ErrorZenta& error) {
+                EXPECT_EQ(error.numero(), 5);
+                EXPECT_EQ(error.donde(), "ALT_A2_NOM");
+                EXPECT_NE(error.descripcion().find(std::string("\"") + c.texto + "\" de la clave ALT_A2_NOM"),
+                          std::string::npos)
+                    << error.descripcion();
+            }
+            continue;
+        }
+        e.Texto("ALT_A2_NOM", c.texto);
+        LectorClaves lector(e.Tomar());
+        EXPECT_EQ(lector.Texto("ALT_A2_NOM"), QuitarBlancos(c.texto)) << c.texto;
+    }
 }
 
 } // namespace
