@@ -1,5 +1,7 @@
 // The import/export dialog on the bundled example project.
 #include "core/Archivos.hpp"
+#include "core/Texto.hpp"
+#include "exchange/CamposCsv.hpp"
 #include "exchange/ExportarPlantillaCSV.hpp"
 #include "persistence/ArchivoProyecto.hpp"
 #include "support/SesionDePrueba.hpp"
@@ -60,6 +62,7 @@ private slots:
     void importarSobrescribiendo();
     void cancelarDejaElDialogoAbierto();
     void exportarEscribeLaPlantilla();
+    void losCamposQueNoSonNumerosSeAvisanTrasElResumen();
 };
 
 void PruebaFrmImportarValores::importarManteniendoValores() {
@@ -139,6 +142,47 @@ void PruebaFrmImportarValores::exportarEscribeLaPlantilla() {
     const std::string esperado = b.s.Ruta(QStringLiteral("esperado.csv"));
     ExportarPlantillaCSV(b.s.sesion.proyecto(), esperado, b.s.sesion.decimal());
     QCOMPARE(LeerArchivoCompleto(destino), LeerArchivoCompleto(esperado));
+    QVERIFY(b.s.interlocutor.fallos().isEmpty());
+}
+
+// Overwrite mode empties a cell whose field is no number: the user is told
+// which fields those were, after the summary.
+void PruebaFrmImportarValores::losCamposQueNoSonNumerosSeAvisanTrasElResumen() {
+    Banco b;
+    const std::string bytes = LeerArchivoCompleto(b.csv);
+    auto lineas = LineasCsv(bytes);
+    auto campos = DividirCampos(lineas.at(4));
+    const std::size_t d = b.s.sesion.proyecto().modelo.tieneSubcriterios ? 5 : 4;
+    QCOMPARE(campos.at(d), std::string("7"));
+    campos.at(d) = "siete";
+    std::string linea;
+    for (std::size_t i = 0; i < campos.size(); ++i)
+        linea += (i > 0 ? ";" : "") + campos[i];
+    lineas.at(4) = linea;
+    std::string texto;
+    for (const auto& l : lineas)
+        texto += l + "\r\n";
+    GuardarArchivoAtomico(b.csv, Utf8ACp1252(texto));
+
+    frmImportarValores dialogo(b.s.sesion);
+    dialogo.show();
+    dialogo.optSobreescribir()->setChecked(true);
+    b.s.interlocutor.ElegirRuta(b.csv);
+    Pulsar(dialogo, "cmdAceptar");
+    QCOMPARE(dialogo.result(), int(QDialog::Accepted));
+    QVERIFY(b.Celda(1).esVacio());
+    const auto& mensajes = b.s.interlocutor.mensajes();
+    QCOMPARE(mensajes.size(), std::size_t(2));
+    QCOMPARE(mensajes[0].texto.rfind("Número de alternativas existentes", 0), std::size_t(0));
+    QCOMPARE(mensajes[1].titulo, std::string("ZENTA: importación de valores"));
+    QCOMPARE(mensajes[1].icono, Icono::Advertencia);
+    QCOMPARE(
+        mensajes[1].texto.rfind("1 campo del fichero no contiene un número y se ha leído como valor vacío:\r"
+                                "I1",
+                                0),
+        std::size_t(0));
+    QVERIFY(mensajes[1].texto.ends_with(", alternativa \"" + b.s.sesion.proyecto().alternativas[0].nombre +
+                                        "\": \"siete\""));
     QVERIFY(b.s.interlocutor.fallos().isEmpty());
 }
 

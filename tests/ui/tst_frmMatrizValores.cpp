@@ -1,14 +1,19 @@
 // The life-cycle value matrix: headers, sums while typing, refused totals,
 // clearing, the full stop, cancelling, and a model without stages.
+#include "core/Archivos.hpp"
+#include "persistence/ArchivoProyecto.hpp"
+#include "persistence/Cifrado.hpp"
 #include "support/InterlocutorQtTest.hpp"
 #include "support/ProyectoValores.hpp"
 #include "support/VentanaValores.hpp"
 #include "ui/EdicionRejilla.hpp"
 #include "ui/Rotulos.hpp"
+#include "ui/Totales.hpp"
 #include "ui/frmMatrizValores.hpp"
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zenta;
@@ -131,6 +136,59 @@ private slots:
         m.ventana->findChild<QPushButton*>("cmdCancelar")->click();
         m.ventana->Volcar(m.valores);
         QVERIFY(m.valores == antes);
+    }
+
+    // A number whose stored form would not fit is refused with a word and the
+    // cell keeps its value; a text past the range of a double is unreadable
+    // and clears the cell, with no exception reaching the event loop.
+    void numerosFueraDeRango() {
+        Matriz m;
+        m.valores.valor(0, 0, 0) = ValorEntrada::Numero(2);
+        m.valores.valor(1, 0, 0) = ValorEntrada::Numero(8);
+        m.Abrir();
+        m.Escribir(0, 0, "1e303");
+        QCOMPARE(m.Texto(0, 0), QStringLiteral("2"));
+        QCOMPARE(m.interlocutor.Registro(), std::string("ZENTA: ") +
+                                                "El valor introducido es demasiado grande para guardarlo en "
+                                                "el proyecto. Se mantendrá el valor anterior." +
+                                                "\n");
+        m.Escribir(0, 1, "1e400");
+        QCOMPARE(m.Texto(0, 1), QString());
+        QCOMPARE(m.interlocutor.mensajes().size(), std::size_t(1));
+    }
+
+    // The sum of 0,1 and 0,2 is stored as 0,3, with the 15 significant digits
+    // every number the program makes has; saved and opened again, the total
+    // still agrees with its parts.
+    void sumaDeQuinceCifrasCuadraTrasGuardarYAbrir() {
+        Matriz m;
+        m.Abrir();
+        m.Escribir(0, 0, "0,1");
+        m.Escribir(1, 0, "0,2");
+        QCOMPARE(m.Texto(2, 0), QStringLiteral("0,3"));
+        m.ventana->findChild<QPushButton*>("cmdAceptar")->click();
+        m.ventana->Volcar(m.valores);
+        QCOMPARE(m.valores.valor(0, 2, 0).numero(), 0.3);
+
+        const PosicionIndicador posicion{1, 1, 0, 1};
+        Proyecto& p = m.sesion.proyecto();
+        p.alternativas = {CrearAlternativa(p.modelo, "A")};
+        *Valores(p.alternativas[0], posicion) = m.valores;
+        QTemporaryDir carpeta;
+        const std::string ruta = (carpeta.path() + "/suma.zet").toStdString();
+        QVERIFY(GuardarProyecto(ruta, p, ',', m.interlocutor));
+        QVERIFY(AbrirCifrado(LeerArchivoCompleto(ruta)).find("ALT_A1I1C1R1CC1EE3VV1_VAL = 300000\r\n") !=
+                std::string::npos);
+        auto leido = LeerArchivoProyecto(ruta, m.interlocutor);
+        QVERIFY(leido);
+        const ValoresIndicador& v = *Valores(leido->alternativas[0], posicion);
+        QCOMPARE(v.valor(0, 2, 0).numero(), 0.3);
+        QVERIFY(ComprobarTotales(v));
+        // A total that an older version stored with 17 digits agrees too.
+        ValoresIndicador antiguo = v;
+        antiguo.valor(0, 2, 0) = ValorEntrada::Numero(0.1 + 0.2);
+        QVERIFY(ComprobarTotales(antiguo));
+        QVERIFY(m.interlocutor.fallos().isEmpty());
     }
 
     void textoIlegibleSeVacia() {

@@ -108,6 +108,42 @@ private slots:
         QCOMPARE(w.modelo().texto(1), QStringLiteral("4,5"));
     }
 
+    // A number too large to store is refused with its own message; a text
+    // past the range of a double is no number.
+    void numerosFueraDeRango() {
+        Optativos v;
+        auto& w = v.Abrir();
+        v.ClicOpcion(w, 1, ModeloOptativos::Valor);
+        QTest::keyClicks(&w.edicion().editor(), "1e303");
+        QTest::keyClick(&w.edicion().editor(), Qt::Key_Return);
+        QCOMPARE(Qs(v.interlocutor.mensajes().back().texto),
+                 QStringLiteral("El valor introducido es demasiado grande para guardarlo en el proyecto. Se "
+                                "mantendrá el valor anterior."));
+        QCOMPARE(w.modelo().texto(1), QStringLiteral("4"));
+        v.ClicOpcion(w, 1, ModeloOptativos::Valor);
+        QTest::keyClicks(&w.edicion().editor(), "1e400");
+        QTest::keyClick(&w.edicion().editor(), Qt::Key_Return);
+        QCOMPARE(Qs(v.interlocutor.mensajes().back().texto),
+                 QStringLiteral(
+                     "El valor introducido no es correcto, debería ser un número. Se mantendrá el valor "
+                     "anterior."));
+        QCOMPARE(w.modelo().texto(1), QStringLiteral("4"));
+        QCOMPARE(v.interlocutor.mensajes().size(), std::size_t(2));
+    }
+
+    // An option whose value shows with 15 digits keeps all its stored digits
+    // when it was not retyped.
+    void unValorConMasCifrasNoCambiaSiNoSeToca() {
+        Optativos v;
+        v.valor(0, kOptativo, 3, 2, 1) = ValorEntrada::Numero(0.1 + 0.2);
+        auto& w = v.Abrir();
+        QCOMPARE(w.modelo().texto(1), QStringLiteral("0,3"));
+        v.ClicOpcion(w, 1, ModeloOptativos::Valor);
+        QTest::keyClick(&w.edicion().editor(), Qt::Key_Return);
+        w.findChild<QPushButton*>("cmdAceptar")->click();
+        QCOMPARE(v.valor(0, kOptativo, 3, 2, 1).numero(), 0.1 + 0.2);
+    }
+
     // The values land in the alternative that opened the window, even after
     // the user moved to another one.
     void aceptarEscribeLaCeldaDeOrigen() {

@@ -143,6 +143,49 @@ private slots:
         }
     }
 
+    // A name with "=" would come back cut from the project file: refused,
+    // naming the text, and the dialog stays open with the text selected.
+    void nombreConSignoIgualSeRechaza() {
+        SesionDePrueba prueba;
+        frmNuevaAlternativa dialogo({"Opción A"}, prueba.interlocutor, nullptr);
+        dialogo.show();
+        auto* texto = Hijo<QLineEdit>(&dialogo, "txtDenominacion");
+        QTest::keyClicks(texto, QStringLiteral("Opcion B = A + 10%"));
+        QTest::keyClick(texto, Qt::Key_Return);
+        QCOMPARE(dialogo.result(), int(QDialog::Rejected));
+        QVERIFY(dialogo.isVisible());
+        QCOMPARE(texto->selectedText(), QStringLiteral("Opcion B = A + 10%"));
+        QCOMPARE(
+            prueba.interlocutor.Registro(),
+            std::string("ZENTA USUARIO: error: El nombre de la alternativa \"Opcion B = A + 10%\" contiene "
+                        "el signo \"=\", que los archivos del programa no pueden guardar. Escríbalo sin "
+                        "\"=\".\n"));
+    }
+
+    void nombreDelProyectoConSignoIgualSeRechaza() {
+        SesionDePrueba prueba;
+        prueba.PrepararProyecto({"A"});
+        prueba.sesion.proyecto().nombre = "Original";
+        frmPropiedades ventana(prueba.sesion, nullptr);
+        ventana.show();
+        Hijo<QTabWidget>(&ventana, "tspPropiedades")->setCurrentIndex(1);
+        Hijo<QLineEdit>(&ventana, "txtProyecto")->setText(QStringLiteral("Sede = nueva"));
+        Pulsar(&ventana, "cmdAceptar");
+        QVERIFY(ventana.isVisible());
+        QCOMPARE(ventana.result(), int(QDialog::Rejected));
+        QCOMPARE(Hijo<QTabWidget>(&ventana, "tspPropiedades")->currentIndex(), 0);
+        QCOMPARE(prueba.sesion.proyecto().nombre, std::string("Original"));
+        QCOMPARE(prueba.interlocutor.mensajes().size(), std::size_t(1));
+        QCOMPARE(
+            prueba.interlocutor.mensajes()[0].texto,
+            std::string("El nombre del proyecto \"Sede = nueva\" contiene el signo \"=\", que los archivos "
+                        "del programa no pueden guardar. Escríbalo sin \"=\"."));
+        Hijo<QLineEdit>(&ventana, "txtProyecto")->setText(QStringLiteral("Sede nueva"));
+        Pulsar(&ventana, "cmdAceptar");
+        QCOMPARE(ventana.result(), int(QDialog::Accepted));
+        QCOMPARE(prueba.sesion.proyecto().nombre, std::string("Sede nueva"));
+    }
+
     void nombreVacioNoHaceNada() {
         SesionDePrueba prueba;
         for (const QString& texto : {QString(), QStringLiteral("   ")}) {

@@ -108,6 +108,22 @@ private slots:
         QCOMPARE(v.ColorOrigen(kFilaNumerico), kColorSinValor);
     }
 
+    void numerosFueraDeRango() {
+        Puntuacion v;
+        auto& w = v.Abrir(kFilaNumerico);
+        v.EscribirNumero(w, 0, "3");
+        v.EscribirNumero(w, 0, "-1e303");
+        QCOMPARE(Qs(v.interlocutor.mensajes().back().texto),
+                 QStringLiteral("El valor introducido es demasiado grande para guardarlo en el proyecto. Se "
+                                "mantendrá el valor anterior."));
+        QCOMPARE(w.numericos().texto(0), QStringLiteral("3"));
+        v.EscribirNumero(w, 1, "2.500");
+        QCOMPARE(w.numericos().texto(1), QStringLiteral("2500"));
+        w.findChild<QPushButton*>("cmdAceptar")->click();
+        QCOMPARE(v.valor(0, kNumerico, 3, 2, 0).numero(), 3.0);
+        QCOMPARE(v.valor(0, kNumerico, 3, 2, 1).numero(), 2500.0);
+    }
+
     void cancelarNoGuarda() {
         Puntuacion v;
         auto& w = v.Abrir(kFilaNumerico);

@@ -87,6 +87,7 @@ archivos = {
     "modelo-primera-linea-rota.zep": b"****MODELO*****" + modelo[len(b"*****MODELO*****") :],
     "modelo-utf16.zep": b"\xff\xfe" + modelo.decode("cp1252").encode("utf-16-le"),
     "modelo-linea-enorme.zep": cambiar(modelo, b"MOD_DSC", b"x" * 1_000_000),
+    "modelo-calculado-grande.zep": cambiar(modelo, b"REQ_R1_CAL", b"40000"),
     # Projects
     "proyecto-vacio.zet": b"",
     "proyecto-corte-cabecera.zet": hasta(proyecto, b"PRO_NOM = Nueva"),
@@ -110,6 +111,8 @@ archivos = {
     "proyecto-utf8.zet": proyecto.decode("cp1252").encode("utf-8"),
     "proyecto-linea-enorme.zet": cambiar(proyecto, b"PRO_NOM", b"y" * 1_000_000),
     "proyecto-lineas-sin-igual.zet": proyecto.replace(b" = ", b"   "),
+    "proyecto-valor-diminuto.zet": cambiar(proyecto, b"ALT_A1I1C1R1CC1EE1VV1_VAL", b"1e-400"),
+    "proyecto-valor-enorme.zet": cambiar(proyecto, b"ALT_A1I1C1R1CC1EE1VV1_VAL", b"1e400"),
     # Values files
     "valores-vacio.csv": b"",
     "valores-solo-aviso.csv": b"\r\n".join(plantilla.split(b"\r\n")[:3]) + b"\r\n",
@@ -127,6 +130,8 @@ archivos = {
     "valores-nulos.csv": plantilla.replace(b";", b";\x00"),
     "valores-cabecera-enorme.csv": linea_csv(plantilla, 3, plantilla.split(b"\r\n")[3] + b"".join(
         b";y%d" % n for n in range(30000))),
+    "valores-numero-enorme.csv": linea_csv(plantilla, 4, plantilla.split(b"\r\n")[4].replace(b";4100;", b";1e400;")),
+    "valores-utf8-sin-marca.csv": plantilla.decode("cp1252").encode("utf-8"),
 }
 
 for nombre, bytes_ in archivos.items():
