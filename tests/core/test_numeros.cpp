@@ -82,6 +82,19 @@ TEST(Numeros, LecturaRegionalSoloAceptaSuCaracterDecimal) {
     EXPECT_EQ(LeerNumeroArchivo("2.5"), 2.5);
 }
 
+// Each text makes leer throw ErrorZenta with the given number.
+template <typename Lector>
+void FallaConError(int numero, Lector&& leer, std::initializer_list<const char*> textos) {
+    for (const char* texto : textos) {
+        try {
+            leer(texto);
+            ADD_FAILURE() << texto;
+        } catch (const ErrorZenta& e) {
+            EXPECT_EQ(e.numero(), numero) << texto;
+        }
+    }
+}
+
 // No reader throws on a number past the range of a double: it is no number
 // (a typed cell stays as it was, a values field counts as no number); one too
 // small for any double is 0.
@@ -102,12 +115,7 @@ TEST(Numeros, ExponentesFueraDeRangoNoLanzan) {
     EXPECT_EQ(LeerNumeroArchivo("1e-400"), 0.0);
     EXPECT_EQ(DesescalarMillon("1e-400"), 0.0);
     // A file's number past the range is the reader's error 6, which it reports.
-    try {
-        DesescalarMillon("1e400");
-        ADD_FAILURE();
-    } catch (const ErrorZenta& e) {
-        EXPECT_EQ(e.numero(), 6);
-    }
+    FallaConError(6, DesescalarMillon, {"1e400"});
 }
 
 // The grouping character is the other of "," and ".", in groups of three
@@ -189,14 +197,7 @@ TEST(Numeros, CuentasEnterasDe16Bits) {
     EXPECT_EQ(RedondearEntero("2.5"), 2);
     EXPECT_EQ(RedondearEntero("3.5"), 4);
     EXPECT_EQ(RedondearEntero("2,6"), 3);
-    for (const char* texto : {"32768", "99999999999999999999", "1e9"}) {
-        try {
-            ParteEntera(texto);
-            ADD_FAILURE() << texto;
-        } catch (const ErrorZenta& e) {
-            EXPECT_EQ(e.numero(), 6) << texto;
-        }
-    }
+    FallaConError(6, ParteEntera, {"32768", "99999999999999999999", "1e9"});
 }
 
 TEST(Numeros, EnterosDe32Bits) {
@@ -204,14 +205,7 @@ TEST(Numeros, EnterosDe32Bits) {
     EXPECT_EQ(ParteEntera32("2147483647"), 2147483647);
     EXPECT_EQ(ParteEntera32("-2147483648,9"), -2147483648LL);
     EXPECT_EQ(ParteEntera32("1e5"), 100000);
-    for (const char* texto : {"2147483648", "1e10", "99999999999999999999"}) {
-        try {
-            ParteEntera32(texto);
-            ADD_FAILURE() << texto;
-        } catch (const ErrorZenta& e) {
-            EXPECT_EQ(e.numero(), 6) << texto;
-        }
-    }
+    FallaConError(6, ParteEntera32, {"2147483648", "1e10", "99999999999999999999"});
 }
 
 } // namespace

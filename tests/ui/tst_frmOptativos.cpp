@@ -20,6 +20,8 @@ namespace {
 const PosicionIndicador kOptativo{1, 1, 0, 2};
 constexpr int kFila = 1;
 constexpr int kTodo = 3;
+const QString kNoEsNumero = QStringLiteral(
+    "El valor introducido no es correcto, debería ser un número. Se mantendrá el valor anterior.");
 
 struct Optativos : VentanaValores {
     Optativos() {
@@ -93,10 +95,7 @@ private slots:
         QCOMPARE(w.edicion().editor().text(), QStringLiteral("4"));
         QTest::keyClicks(&w.edicion().editor(), "letras");
         QTest::keyClick(&w.edicion().editor(), Qt::Key_Return);
-        QCOMPARE(Qs(v.interlocutor.mensajes().back().texto),
-                 QStringLiteral(
-                     "El valor introducido no es correcto, debería ser un número. Se mantendrá el valor "
-                     "anterior."));
+        QCOMPARE(Qs(v.interlocutor.mensajes().back().texto), kNoEsNumero);
         QCOMPARE(w.modelo().texto(1), QStringLiteral("4"));
         // A typed key only opens the editor.
         w.rejilla().setFocus();
@@ -123,10 +122,7 @@ private slots:
         v.ClicOpcion(w, 1, ModeloOptativos::Valor);
         QTest::keyClicks(&w.edicion().editor(), "1e400");
         QTest::keyClick(&w.edicion().editor(), Qt::Key_Return);
-        QCOMPARE(Qs(v.interlocutor.mensajes().back().texto),
-                 QStringLiteral(
-                     "El valor introducido no es correcto, debería ser un número. Se mantendrá el valor "
-                     "anterior."));
+        QCOMPARE(Qs(v.interlocutor.mensajes().back().texto), kNoEsNumero);
         QCOMPARE(w.modelo().texto(1), QStringLiteral("4"));
         QCOMPARE(v.interlocutor.mensajes().size(), std::size_t(2));
     }
