@@ -170,8 +170,9 @@ TEST(Numeros, UnValorIntroducidoTieneQuinceCifrasYCabeEnElArchivo) {
     for (const auto& c : casos) {
         const ValorIntroducido v = LeerValorIntroducido(c.texto, ',');
         EXPECT_EQ(v.estado, c.estado) << c.texto;
-        if (c.estado == Estado::Numero)
+        if (c.estado == Estado::Numero) {
             EXPECT_EQ(v.numero, c.numero) << c.texto;
+        }
     }
     EXPECT_TRUE(CabeEnArchivo(1.7e302));
     EXPECT_FALSE(CabeEnArchivo(1e303));
