@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -98,10 +99,15 @@ ResultadoRobustez Resumir(const DatosAnalisis& datos, const OpcionesRobustez& op
             if (k != a)
                 r.victorias[a][k] = double(cuentas.mediasVictorias[a * A + k]) / (2.0 * double(N));
         }
-        double suma = 0.0;
-        for (std::size_t n = 0; n < N; ++n)
-            suma += columna[n] = totales[n * A + a];
-        r.media.push_back(suma / double(N));
+        // Compensated (Neumaier) summation in iteration order: the mean of many equal totals is that total.
+        double suma = 0.0, compensacion = 0.0;
+        for (std::size_t n = 0; n < N; ++n) {
+            const double x = columna[n] = totales[n * A + a];
+            const double t = suma + x;
+            compensacion += std::abs(suma) >= std::abs(x) ? (suma - t) + x : (x - t) + suma;
+            suma = t;
+        }
+        r.media.push_back((suma + compensacion) / double(N));
         std::sort(columna.begin(), columna.end());
         r.p05.push_back(Cuantil(columna, 0.05));
         r.p95.push_back(Cuantil(columna, 0.95));
