@@ -1,5 +1,7 @@
 #include "cli/Verbos.hpp"
 
+#include "cli/PedidoAnalisis.hpp"
+
 #include <array>
 #include <string_view>
 
@@ -21,6 +23,9 @@ constexpr std::array kVerbos = {
     Verbo{"export-csv", "zenta export-csv PROJECT -o OUT.csv [--decimal ,|.]", VerboExportCsv},
     Verbo{"import-csv", "zenta import-csv PROJECT VALUES.csv -o OUT.zet [--overwrite] [--decimal ,|.]",
           VerboImportCsv},
+    Verbo{"sensitivity", kUsoSensitivity, VerboSensitivity},
+    Verbo{"tornado", kUsoTornado, VerboTornado},
+    Verbo{"robustness", kUsoRobustness, VerboRobustness},
 };
 
 void Uso(std::ostream& err) {

@@ -1,0 +1,111 @@
+#include "cli/PedidoAnalisis.hpp"
+
+#include "cli/InterlocutorConsola.hpp"
+#include "cli/Regional.hpp"
+#include "cli/Verbos.hpp"
+#include "core/Archivos.hpp"
+#include "core/Errores.hpp"
+#include "core/Numeros.hpp"
+#include "persistence/ArchivoProyecto.hpp"
+
+#include <cmath>
+
+namespace zenta {
+namespace {
+
+// Prints every message as the console does and remembers that one came: a
+// project that needed a message to be read did not read whole.
+class InterlocutorLectura : public InterlocutorConsola {
+public:
+    using InterlocutorConsola::InterlocutorConsola;
+    Respuesta Mostrar(const Mensaje& mensaje) override {
+        avisado = true;
+        return InterlocutorConsola::Mostrar(mensaje);
+    }
+    bool avisado = false;
+};
+
+} // namespace
+
+std::optional<PedidoAnalisis> AnalizarPedido(const std::string& verbo, const std::string& uso,
+                                             const std::vector<std::string>& args,
+                                             const std::vector<std::string>& propias, std::ostream& err) {
+    std::vector<std::string> conValor = {"--format", "-o", "--decimal"};
+    conValor.insert(conValor.end(), propias.begin(), propias.end());
+    auto opciones = AnalizarOpciones(args, 1, conValor, {}, err, uso);
+    if (!opciones)
+        return std::nullopt;
+    PedidoAnalisis pedido{verbo, uso, *opciones, false, DecimalRegional(), opciones->Valor("-o")};
+    if (auto formato = opciones->Valor("--format")) {
+        if (*formato != "csv" && *formato != "json") {
+            ErrorDeUso(pedido, "--format takes csv or json", err);
+            return std::nullopt;
+        }
+        pedido.csv = *formato == "csv";
+    }
+    if (auto decimal = opciones->Valor("--decimal")) {
+        if (*decimal != "," && *decimal != ".") {
+            ErrorDeUso(pedido, "--decimal takes \",\" or \".\"", err);
+            return std::nullopt;
+        }
+        pedido.decimal = (*decimal)[0];
+    }
+    return pedido;
+}
+
+int ErrorDeUso(const PedidoAnalisis& pedido, const std::string& motivo, std::ostream& err) {
+    err << motivo << "\nusage: " << pedido.uso << '\n';
+    return kSalidaUso;
+}
+
+int PrepararProyecto(const PedidoAnalisis& pedido, DatosAnalisis& datos, std::ostream& err) {
+    const std::string& ruta = pedido.opciones.posicionales[0];
+    const std::string prefijo = "zenta " + pedido.verbo + ": ";
+    InterlocutorLectura interlocutor(err);
+    std::optional<Proyecto> proyecto;
+    try {
+        proyecto = LeerArchivoProyecto(ruta, interlocutor);
+    } catch (const ErrorZenta& e) {
+        err << prefijo << ruta << ": " << e.what() << '\n';
+        return kSalidaUso;
+    }
+    if (!proyecto || interlocutor.avisado) {
+        err << prefijo << ruta << ": the project could not be read whole\n";
+        return kSalidaUso;
+    }
+    datos = PrepararAnalisis(*proyecto);
+    switch (datos.estado) {
+    case EstadoAnalisis::Listo:
+        return kSalidaBien;
+    case EstadoAnalisis::SinAlternativasCompletas:
+        err << prefijo << "no alternative is complete\n";
+        return kSalidaRechazo;
+    case EstadoAnalisis::ErrorEvaluacion:
+        err << prefijo << "the evaluation stopped with \"Error\": a node's value is above 1\n";
+        return kSalidaErrorEvaluacion;
+    }
+    return kSalidaUso;
+}
+
+int EscribirResultado(const PedidoAnalisis& pedido, const std::string& bytes, std::ostream& out, std::ostream& err) {
+    if (!pedido.salida) {
+        out << bytes;
+        return kSalidaBien;
+    }
+    try {
+        GuardarArchivoAtomico(*pedido.salida, bytes);
+    } catch (const ErrorZenta& e) {
+        err << "zenta " << pedido.verbo << ": " << *pedido.salida << ": " << e.what() << '\n';
+        return kSalidaUso;
+    }
+    return kSalidaBien;
+}
+
+std::optional<double> NumeroNoNegativo(const std::string& texto) {
+    auto numero = LeerNumeroArchivo(texto);
+    if (!numero || !std::isfinite(*numero) || *numero < 0.0)
+        return std::nullopt;
+    return numero;
+}
+
+} // namespace zenta
