@@ -1,6 +1,8 @@
 #include "Resumen.hpp"
 
+#include <algorithm>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 namespace zenta::bench {
@@ -25,6 +27,24 @@ const std::vector<Figura> kFiguras = {
     {"Report", "FloorCountPlain", false, false, false},   {"CsvExport", "FloorWrite", false, true, false},
     {"CsvImport", "FloorCountPlain", false, true, false}, {"GridRefill", nullptr, false, false, true},
 };
+
+// Figures with a goal of their own in time, on the stress project. Those
+// that run on every core are measured by the wall clock.
+struct Plazo {
+    const char* nombre;
+    const char* que;
+    bool reloj;
+    double maximoMs; // 0: shown for reference
+};
+
+const std::vector<Plazo> kPlazos = {
+    {"AnalysisPrepare", "evaluate with no messages, prepare the analyses", false, 0},
+    {"SensitivityAll", "one-way sensitivity of every node", false, 100},
+    {"RobustnessWeights", "robustness, 10,000 iterations, weights +-20 %", true, 1000},
+    {"RobustnessValues10", "robustness, 10,000 iterations, weights +-20 % and values +-10 %", true, 10000},
+};
+
+unsigned Nucleos() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 const Medida* Buscar(const std::map<std::string, Medida>& medidas, const std::string& nombre) {
     auto it = medidas.find(nombre);
@@ -55,12 +75,18 @@ void Recolector::ReportRuns(const std::vector<Run>& runs) {
         Medida m;
         // CPU time of the measuring thread: the machine's other load does not count.
         m.segundos = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+        m.segundosReales = run.real_accumulated_time / static_cast<double>(run.iterations);
         auto lineas = run.counters.find("value_lines");
         if (lineas != run.counters.end())
             m.lineasDeValores = lineas->second.value;
         auto [it, nueva] = medidas_.emplace(run.run_name.function_name, m);
-        if (!nueva && m.segundos < it->second.segundos)
-            it->second = m;
+        // The fastest repetition by each clock.
+        if (!nueva && m.segundos < it->second.segundos) {
+            it->second.segundos = m.segundos;
+            it->second.lineasDeValores = m.lineasDeValores;
+        }
+        if (!nueva && m.segundosReales < it->second.segundosReales)
+            it->second.segundosReales = m.segundosReales;
     }
     ConsoleReporter::ReportRuns(runs);
 }
@@ -119,6 +145,31 @@ bool ImprimirResumen(std::ostream& out, const std::map<std::string, Medida>& med
         if (f.metaConstante)
             anadir("stress / medium = ", s->segundos / m->segundos, kMaximoRejilla);
         out << (partes.empty() ? "no goal, shown for reference" : partes) << '\n';
+    }
+    for (const auto& p : kPlazos) {
+        const Medida* s = Buscar(medidas, std::string(p.nombre) + "/stress");
+        out << "  " << p.nombre << " (" << p.que << "): ";
+        if (!s) {
+            out << "not measured\n";
+            continue;
+        }
+        const double ms = (p.reloj ? s->segundosReales : s->segundos) * 1e3;
+        char texto[160];
+        if (p.reloj)
+            // On a machine busy with other work the wall clock grows; the CPU time of all threads over the
+            // cores tells what an idle machine would take.
+            std::snprintf(texto, sizeof texto, "%.1f ms wall clock (CPU of all threads %.1f ms, over %u cores %.1f ms)",
+                          ms, s->segundos * 1e3, Nucleos(), s->segundos * 1e3 / Nucleos());
+        else
+            std::snprintf(texto, sizeof texto, "%.1f ms CPU", ms);
+        out << texto;
+        if (p.maximoMs > 0) {
+            out << ", ms " << Veredicto(ms, p.maximoMs);
+            todas = todas && ms <= p.maximoMs;
+        } else {
+            out << ", no goal, shown for reference";
+        }
+        out << '\n';
     }
     out << "  PeakMemory: ";
     if (memoria && memoria->tamanoArchivo > 0) {

@@ -11,7 +11,8 @@
 namespace zenta::bench {
 
 struct Medida {
-    double segundos = 0; // per iteration
+    double segundos = 0;       // per iteration, CPU time of the measuring thread
+    double segundosReales = 0; // per iteration, wall clock
     double lineasDeValores = 0;
 };
 

@@ -14,15 +14,26 @@ public:
     // so every iteration has its own stream whatever thread runs it.
     Aleatorio(std::uint64_t semilla, std::uint64_t iteracion);
 
-    std::uint64_t Siguiente();
+    std::uint64_t Siguiente() {
+        const std::uint64_t resultado = Rotar(s_[1] * 5, 7) * 9;
+        const std::uint64_t t = s_[1] << 17;
+        s_[2] ^= s_[0];
+        s_[3] ^= s_[1];
+        s_[1] ^= s_[2];
+        s_[0] ^= s_[3];
+        s_[2] ^= t;
+        s_[3] = Rotar(s_[3], 45);
+        return resultado;
+    }
     // Uniform in [0, 1): the top 53 bits of one output.
-    double Uniforme();
+    double Uniforme() { return static_cast<double>(Siguiente() >> 11) * 0x1.0p-53; }
     // Uniform in [desde, hasta].
     double Uniforme(double desde, double hasta) { return desde + (hasta - desde) * Uniforme(); }
     // Exponential of mean 1: -log(1 - u), never infinite.
     double Exponencial();
 
 private:
+    static std::uint64_t Rotar(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
     std::uint64_t s_[4];
 };
 

@@ -134,17 +134,28 @@ private:
     DatosAnalisis& d_;
 };
 
+// A letter and a position, then what follows ("S2" + "C1").
+std::string Codigo(char letra, std::size_t posicion, const std::string& resto = {}) {
+    std::string codigo(1, letra);
+    codigo += std::to_string(posicion);
+    codigo += resto;
+    return codigo;
+}
+
 void PartesCicloVida(const Modelo& modelo, DatosAnalisis& d) {
     for (std::size_t e = 0; e < modelo.etapas.size(); ++e)
-        d.etapas.push_back({"E" + std::to_string(e + 1), modelo.etapas[e].nombre});
+        d.etapas.push_back({Codigo('E', e + 1), modelo.etapas[e].nombre});
     for (std::size_t c = 0; c < modelo.componentes.size(); ++c) {
         const Componente& cmp = modelo.componentes[c];
-        const std::string C = "C" + std::to_string(c + 1);
         if (cmp.subcomponentes.empty())
-            d.componentes.push_back({C, cmp.nombre});
-        for (std::size_t s = 0; s < cmp.subcomponentes.size(); ++s)
-            d.componentes.push_back(
-                {"S" + std::to_string(s + 1) + C, cmp.nombre + " (" + cmp.subcomponentes[s] + ")"});
+            d.componentes.push_back({Codigo('C', c + 1), cmp.nombre});
+        for (std::size_t s = 0; s < cmp.subcomponentes.size(); ++s) {
+            std::string nombre = cmp.nombre;
+            nombre += " (";
+            nombre += cmp.subcomponentes[s];
+            nombre += ')';
+            d.componentes.push_back({Codigo('S', s + 1, Codigo('C', c + 1)), std::move(nombre)});
+        }
     }
 }
 

@@ -1,18 +1,13 @@
 #include "analysis/FuncionPreparada.hpp"
 
-#include "core/Errores.hpp"
-#include "evaluation/AritmeticaSegura.hpp"
 #include "evaluation/ContextoEvaluacion.hpp"
-#include "evaluation/FuncionesBasicas.hpp"
-#include "evaluation/FuncionesValor.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace zenta {
 namespace {
-
-using namespace aritmetica;
 
 // The bounds check the evaluation applies to every result.
 Resultado Acotar(const Resultado& r) {
@@ -22,6 +17,10 @@ Resultado Acotar(const Resultado& r) {
     if (v < -kToleranciaLimites || v > 1.0 + kToleranciaLimites)
         return Resultado::Error();
     return Resultado::Numero(v < 0.0 ? 0.0 : v > 1.0 ? 1.0 : v);
+}
+
+std::optional<double> Numero_(const Resultado& r) {
+    return r.esNumero() ? std::optional(r.valor()) : std::nullopt;
 }
 
 bool EsContinuaOEscalon(const FuncionValor& f) {
@@ -53,83 +52,60 @@ double Limitar(double x, const std::optional<Cota>& minimo, const std::optional<
 
 } // namespace
 
-ContinuaPreparada::ContinuaPreparada(const FuncionValor& funcion) : funcion_(&funcion) {
-    intervalo_ = funcion.puntoMinimo && funcion.puntoMaximo;
-    xmin_ = funcion.puntoMinimo.value_or(0.0);
-    xmax_ = funcion.puntoMaximo.value_or(0.0);
-    if ((funcion.c && !(std::abs(*funcion.c) > 0.0)) || !intervalo_) {
-        estado_ = Estado::Fallo;
-        return;
-    }
-    // What does not depend on the entered value, with the evaluation's own
-    // arithmetic: a failure here is the run-time failure of every value.
-    try {
-        c_ = Requerido(funcion.c);
-        k_ = Requerido(funcion.k);
-        p_ = Requerido(funcion.p);
-        const double e = Exponencial(-k_ * Potencia(Dividir(std::abs(xmax_ - xmin_), c_), p_));
-        if (1.0 - e == 0.0)
-            return;
-        b_ = Dividir(1.0, 1.0 - e);
-        estado_ = Estado::Calculable;
-    } catch (const ErrorZenta&) {
-        estado_ = Estado::SinValor;
-    }
+FuncionPreparada::Simple::Simple(const FuncionValor& f) : tipo(f.tipo) {
+    if (tipo == TipoFuncion::Continua)
+        continua = ContinuaPreparada(f);
+    else if (tipo == TipoFuncion::Escalon)
+        escalones = EscalonesPreparados(f);
 }
 
-Resultado ContinuaPreparada::Aplicar(double x, bool& fuera) const {
-    fuera = FueraDeRango(x, *funcion_);
-    if (fuera)
-        return Resultado::Vacio();
-    if (intervalo_) {
-        if (xmax_ > xmin_) {
-            if (x > xmax_)
-                return Resultado::Numero(1.0);
-            if (x < xmin_)
-                return Resultado::Numero(0.0);
-        } else if (xmax_ < xmin_) {
-            if (x < xmax_)
-                return Resultado::Numero(1.0);
-            if (x > xmin_)
-                return Resultado::Numero(0.0);
+Resultado FuncionPreparada::Simple::Aplicar(double x) const {
+    bool fuera = false;
+    if (tipo == TipoFuncion::Continua)
+        return Acotar(continua.Aplicar(x, fuera));
+    if (tipo == TipoFuncion::Escalon)
+        return Acotar(escalones.Aplicar(x));
+    return Resultado::Vacio();
+}
+
+FuncionPreparada::FuncionPreparada(FuncionValor funcion) : funcion_(std::move(funcion)), simple_(funcion_) {
+    if (funcion_.tipo == TipoFuncion::Puntuacion)
+        puntuacion_ = ContinuaPreparada(funcion_);
+    for (const auto& e : funcion_.elementos) {
+        Elemento p;
+        p.booleana = e.tipo == TipoElemento::Booleana;
+        p.puntosSi = e.puntosAlto;
+        p.puntosNo = e.puntosBajo;
+        p.calculable = e.puntosAlto && e.puntosBajo && e.maximo && e.minimo;
+        if (p.calculable) {
+            p.puntos = *e.puntosAlto - *e.puntosBajo;
+            p.rango = *e.maximo - *e.minimo;
         }
+        elementos_.push_back(p);
     }
-    if (estado_ == Estado::Fallo)
-        return Resultado::Error();
-    if (estado_ == Estado::SinValor)
-        return Resultado::Vacio();
-    // The evaluation's checked arithmetic, spelled out: any step that is not
-    // a finite number is its run-time failure, which gives no value.
-    const double base = std::abs(x - xmin_) / c_;
-    if (!std::isfinite(base) || (base == 0.0 && p_ < 0.0))
-        return Resultado::Vacio();
-    const double exponente = -k_ * std::pow(base, p_);
-    if (!std::isfinite(exponente))
-        return Resultado::Vacio();
-    const double v = b_ * (1.0 - std::exp(exponente));
-    return std::isfinite(v) ? Resultado::Numero(v) : Resultado::Vacio();
-}
-
-FuncionPreparada::FuncionPreparada(FuncionValor funcion) : funcion_(std::move(funcion)) {
-    if (funcion_.tipo == TipoFuncion::Continua || funcion_.tipo == TipoFuncion::Puntuacion)
-        continua_ = ContinuaPreparada(funcion_);
     for (const auto& opcion : funcion_.optativos)
         opciones_.emplace_back(opcion.funcion);
 }
 
-Resultado FuncionPreparada::Optativo(std::size_t j, const ValorEntrada& valor) const {
-    if (valor.esVacio())
-        return Resultado::Vacio();
-    const FuncionValor& propia = funcion_.optativos[j].funcion;
+Resultado FuncionPreparada::AplicarOpcion(int j, double x) const { return opciones_[std::size_t(j)].Aplicar(x); }
+
+std::optional<double> FuncionPreparada::AplicarMedia(double suma) const {
+    return Numero_(Acotar(Resultado::Numero(suma / funcion_.optativosAValorar)));
+}
+
+std::optional<double> FuncionPreparada::AplicarNumero(double x) const { return Numero_(simple_.Aplicar(x)); }
+
+double FuncionPreparada::Puntos(int i, double v) const {
+    const Elemento& e = elementos_[std::size_t(i)];
+    return v * e.puntos / e.rango;
+}
+
+std::optional<double> FuncionPreparada::AplicarSuma(double suma) const {
+    if (!std::isfinite(suma))
+        return std::nullopt;
     bool fuera = false;
-    try {
-        if (propia.tipo == TipoFuncion::Continua)
-            return Acotar(opciones_[j].Aplicar(valor.numero(), fuera));
-        if (propia.tipo == TipoFuncion::Escalon)
-            return Acotar(EvaluarEscalones(valor.numero(), propia).resultado);
-    } catch (const ErrorZenta&) {
-    }
-    return Resultado::Vacio();
+    const Resultado r = Acotar(puntuacion_.Aplicar(suma, fuera));
+    return fuera ? std::nullopt : Numero_(r);
 }
 
 std::optional<double> FuncionPreparada::Optativos(std::span<const ValorEntrada> celda) const {
@@ -139,69 +115,55 @@ std::optional<double> FuncionPreparada::Optativos(std::span<const ValorEntrada> 
     if (dados != funcion_.optativosAValorar || dados == 0)
         return std::nullopt;
     double suma = 0.0;
-    for (std::size_t j = 0; j < funcion_.optativos.size(); ++j) {
-        Resultado r = Optativo(j, Celda(celda, j));
+    for (std::size_t j = 0; j < opciones_.size(); ++j) {
+        const ValorEntrada valor = Celda(celda, j);
+        if (valor.esVacio())
+            continue;
+        const Resultado r = AplicarOpcion(int(j), valor.numero());
         if (r.esError())
             return std::nullopt;
         if (r.esNumero())
             suma += r.valor();
     }
-    Resultado total = Acotar(Resultado::Numero(suma / funcion_.optativosAValorar));
-    return total.esNumero() ? std::optional(total.valor()) : std::nullopt;
+    return AplicarMedia(suma);
 }
 
+// Any step of the sum that is not finite stays so to its end, where
+// AplicarSuma looks, as the evaluation's check of every step would.
 std::optional<double> FuncionPreparada::Puntuacion(std::span<const ValorEntrada> celda) const {
     double suma = 0.0;
-    try {
-        for (std::size_t i = 0; i < funcion_.elementos.size(); ++i) {
-            const ElementoPuntuacion& e = funcion_.elementos[i];
-            const ValorEntrada v = Celda(celda, i);
-            double puntos = 0.0;
-            if (e.tipo == TipoElemento::Booleana) {
-                if (!v.esSi() && !v.esNo())
-                    return std::nullopt;
-                puntos = Requerido(v.esSi() ? e.puntosAlto : e.puntosBajo);
-            } else {
-                if (v.esVacio() || !e.puntosAlto || !e.puntosBajo || !e.maximo || !e.minimo)
-                    return std::nullopt;
-                puntos = Dividir(v.numero() * (*e.puntosAlto - *e.puntosBajo), *e.maximo - *e.minimo);
-            }
-            suma = Finito(suma + puntos);
+    for (std::size_t i = 0; i < elementos_.size(); ++i) {
+        const Elemento& e = elementos_[i];
+        const ValorEntrada v = Celda(celda, i);
+        if (e.booleana) {
+            const Numero& puntos = v.esSi() ? e.puntosSi : v.esNo() ? e.puntosNo : Numero{};
+            if (!puntos)
+                return std::nullopt;
+            suma += *puntos;
+        } else {
+            if (v.esVacio() || !e.calculable || e.rango == 0.0)
+                return std::nullopt;
+            suma += Puntos(int(i), v.numero());
         }
-    } catch (const ErrorZenta&) {
-        return std::nullopt;
     }
-    bool fuera = false;
-    Resultado r = Acotar(continua_.Aplicar(suma, fuera));
-    return r.esNumero() && !fuera ? std::optional(r.valor()) : std::nullopt;
+    return AplicarSuma(suma);
 }
 
 std::optional<double> FuncionPreparada::Aplicar(std::span<const ValorEntrada> celda) const {
-    Resultado r;
     switch (funcion_.tipo) {
     case TipoFuncion::Continua:
     case TipoFuncion::Escalon: {
         const ValorEntrada v = Celda(celda, 0);
-        if (v.esVacio())
-            return std::nullopt;
-        bool fuera = false;
-        try {
-            r = funcion_.tipo == TipoFuncion::Continua ? continua_.Aplicar(v.numero(), fuera)
-                                                       : EvaluarEscalones(v.numero(), funcion_).resultado;
-        } catch (const ErrorZenta&) {
-            return std::nullopt;
-        }
-        break;
+        return v.esVacio() ? std::nullopt : AplicarNumero(v.numero());
     }
     case TipoFuncion::Optativos:
         return Optativos(celda);
     case TipoFuncion::Puntuacion:
         return Puntuacion(celda);
     case TipoFuncion::Ninguna:
-        return std::nullopt;
+        break;
     }
-    r = Acotar(r);
-    return r.esNumero() ? std::optional(r.valor()) : std::nullopt;
+    return std::nullopt;
 }
 
 std::vector<int> FuncionPreparada::RanurasVariables(std::span<const ValorEntrada> celda) const {
@@ -226,12 +188,6 @@ std::vector<int> FuncionPreparada::RanurasVariables(std::span<const ValorEntrada
         break;
     }
     return ranuras;
-}
-
-bool FuncionPreparada::RanuraConValor(int ranura, double x) const {
-    if (funcion_.tipo != TipoFuncion::Optativos)
-        return true;
-    return Optativo(static_cast<std::size_t>(ranura), ValorEntrada::Numero(x)).esNumero();
 }
 
 double FuncionPreparada::AlRango(int ranura, double x) const {

@@ -5,6 +5,7 @@
 // gives, or nothing wherever the evaluation gives no value, fails or marks
 // the alternative incomplete (such an alternative takes no part in an
 // analysis).
+#include "analysis/PiezasFuncion.hpp"
 #include "core/Modelo.hpp"
 #include "core/Resultado.hpp"
 #include "core/ValorEntrada.hpp"
@@ -15,28 +16,9 @@
 
 namespace zenta {
 
-// A continuous function (an indicator's, an option's or a score's).
-class ContinuaPreparada {
-public:
-    ContinuaPreparada() = default;
-    explicit ContinuaPreparada(const FuncionValor& funcion);
-    // Number, no value, or "Error" for a model fault, before the bounds check
-    // of the result; `fuera` tells that x was not admissible.
-    Resultado Aplicar(double x, bool& fuera) const;
-
-private:
-    enum class Estado { Calculable, Fallo, SinValor };
-    const FuncionValor* funcion_ = nullptr;
-    bool intervalo_ = false; // both points of satisfaction given
-    double xmin_ = 0, xmax_ = 0, c_ = 0, k_ = 0, p_ = 0, b_ = 0;
-    Estado estado_ = Estado::SinValor;
-};
-
 class FuncionPreparada {
 public:
     explicit FuncionPreparada(FuncionValor funcion);
-    FuncionPreparada(const FuncionPreparada& otra) : FuncionPreparada(otra.funcion_) {}
-    FuncionPreparada& operator=(const FuncionPreparada&) = delete;
 
     const FuncionValor& funcion() const { return funcion_; }
 
@@ -49,9 +31,18 @@ public:
     // of a score. Yes/no answers never vary.
     std::vector<int> RanurasVariables(std::span<const ValorEntrada> celda) const;
 
-    // Whether what reads the slot on its own gives a value for x: an option's
-    // own function; the whole function otherwise (always true here).
-    bool RanuraConValor(int ranura, double x) const;
+    // The pieces of Aplicar, for callers that vary one input at a time:
+    // a continuous or step function on its value;
+    std::optional<double> AplicarNumero(double x) const;
+    // option j on its value: a number, no value (it adds nothing) or "Error"
+    // (it fails the whole indicator);
+    Resultado AplicarOpcion(int j, double x) const;
+    // an optional-indicators function on the sum of its options' results;
+    std::optional<double> AplicarMedia(double suma) const;
+    // what numeric scoring element i adds to the sum for the value v;
+    double Puntos(int i, double v) const;
+    // the score's function of its sum.
+    std::optional<double> AplicarSuma(double suma) const;
 
     // x moved to the nearest number admitted by what reads the slot: the
     // function's admissible range, an option's own range, or the minimum and
@@ -60,13 +51,30 @@ public:
     double AlRango(int ranura, double x) const;
 
 private:
-    Resultado Optativo(std::size_t j, const ValorEntrada& valor) const;
+    // An option's own function, or an indicator's continuous or step function.
+    struct Simple {
+        TipoFuncion tipo = TipoFuncion::Ninguna;
+        ContinuaPreparada continua;
+        EscalonesPreparados escalones;
+        explicit Simple(const FuncionValor& f);
+        Resultado Aplicar(double x) const; // with the bounds check of the result
+    };
+    // The points of one scoring element, worked out up to the entered value.
+    struct Elemento {
+        bool booleana = false;
+        Numero puntosSi, puntosNo; // yes/no elements
+        bool calculable = false;   // numeric elements: every number given
+        double puntos = 0, rango = 0;
+    };
+
     std::optional<double> Optativos(std::span<const ValorEntrada> celda) const;
     std::optional<double> Puntuacion(std::span<const ValorEntrada> celda) const;
 
     FuncionValor funcion_;
-    ContinuaPreparada continua_;               // the function's own, or the score's
-    std::vector<ContinuaPreparada> opciones_;  // per option, for continuous options
+    Simple simple_;                // the function's own
+    ContinuaPreparada puntuacion_; // a score's function of its sum
+    std::vector<Elemento> elementos_;
+    std::vector<Simple> opciones_;
 };
 
 } // namespace zenta

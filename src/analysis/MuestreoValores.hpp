@@ -5,8 +5,7 @@
 // stay. A draw for which the function gives no value (outside the admissible
 // range, a gap between steps) is drawn again, up to kRedibujos times, and
 // then the entered value is used. An option is drawn again on its own, when
-// its own function gives it no value; the other functions draw all their
-// inputs again together.
+// its own function gives it no value; a score draws all its numbers again.
 #include "analysis/Aleatorio.hpp"
 #include "analysis/DatosAnalisis.hpp"
 
@@ -21,17 +20,32 @@ public:
     MuestreadorValores(const DatosAnalisis& datos, double porcentaje);
 
     // The normalised value of every indicator of every alternative (indexed
-    // as DatosAnalisis::normalizados) for one iteration.
-    void Muestrear(Aleatorio& azar, std::vector<double>& normalizados) const;
+    // as DatosAnalisis::normalizados) for one iteration: the entered ones
+    // when nothing varies, else drawn into `espacio`.
+    const double* Muestrear(Aleatorio& azar, std::vector<double>& espacio) const;
 
 private:
-    double Indicador(Aleatorio& azar, std::size_t a, std::size_t i, std::vector<ValorEntrada>& fila) const;
+    // One number that varies: where it may fall, and what it gives as entered.
+    struct Entrada {
+        int ranura = 0;
+        double desde = 0, hasta = 0;
+        double entrado = 0; // an option's result for the entered value (0 without one)
+    };
+    // How one indicator of one alternative is drawn, worked out once.
+    struct Plan {
+        enum class Tipo { Fijo, Numero, Opciones, Puntuacion } tipo = Tipo::Fijo;
+        std::size_t indicador = 0;
+        std::size_t inicio = 0, fin = 0; // into entradas_
+        double fijo = 0.0;               // the options or points that do not vary
+    };
+
+    Plan Planear(std::size_t a, std::size_t i);
+    double Dibujar(Aleatorio& azar, const Plan& plan, double entrado) const;
 
     const DatosAnalisis& datos_;
     double fraccion_;
-    // Per alternative and indicator, the slots that vary: [inicio, fin) into ranuras_.
-    std::vector<std::pair<std::size_t, std::size_t>> variables_;
-    std::vector<int> ranuras_;
+    std::vector<Plan> planes_; // per alternative and indicator
+    std::vector<Entrada> entradas_;
 };
 
 } // namespace zenta

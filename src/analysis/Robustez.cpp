@@ -15,6 +15,19 @@ namespace {
 
 constexpr int kBloque = 16; // iterations a thread takes at a time
 
+// Four sums side by side, added up in a fixed order: the same result on
+// every run, without waiting on one long chain of additions.
+double Producto(const double* x, const double* y, std::size_t n) {
+    double s[4] = {0.0, 0.0, 0.0, 0.0};
+    std::size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        for (std::size_t k = 0; k < 4; ++k)
+            s[k] += x[i + k] * y[i + k];
+    for (; i < n; ++i)
+        s[i % 4] += x[i] * y[i];
+    return (s[0] + s[1]) + (s[2] + s[3]);
+}
+
 // One iteration's totals, from its own generator.
 class Iteracion {
 public:
@@ -26,7 +39,7 @@ public:
     void Calcular(int numero, double* totales) {
         Aleatorio azar(semilla_, std::uint64_t(numero));
         pesos_.Muestrear(azar, peso_);
-        valores_.Muestrear(azar, normalizados_);
+        const double* valores = valores_.Muestrear(azar, normalizados_);
         const std::size_t I = datos_.numIndicadores();
         camino_.assign(datos_.nodos.size(), 1.0);
         for (const auto& grupo : datos_.grupos)
@@ -38,13 +51,8 @@ public:
             const auto n = std::size_t(datos_.indicadores[i]);
             factor_[i] = camino_[n] * peso_[n] / 100.0;
         }
-        for (std::size_t a = 0; a < datos_.numAlternativas(); ++a) {
-            const double* v = normalizados_.data() + a * I;
-            double total = 0.0;
-            for (std::size_t i = 0; i < I; ++i)
-                total += v[i] * factor_[i];
-            totales[a] = total;
-        }
+        for (std::size_t a = 0; a < datos_.numAlternativas(); ++a)
+            totales[a] = Producto(valores + a * I, factor_.data(), I);
     }
 
 private:

@@ -2,6 +2,7 @@
 // of function, faulty ones included, and many entered cells, the prepared
 // function gives the evaluation's number exactly, and nothing wherever the
 // evaluation gives no value, fails or marks the alternative incomplete.
+// The functions' exponents include the usual 1, 2, 0.5 and 1.5 and others.
 #include "analysis/FuncionPreparada.hpp"
 #include "evaluation/ConstructorProyecto.hpp"
 #include "evaluation/FuncionesValor.hpp"
@@ -61,6 +62,10 @@ struct Caso {
 std::vector<Caso> Casos() {
     return {
         {"continua creciente", ConRango(Continua(0, 100, 50, 1.5, 2), "<", 0, ">", 1000)},
+        {"continua con P = 1,5", ConRango(Continua(20, 80, 30, 1, 1.5), "<", 0, ">", 1000)},
+        {"continua con P = 0,5", Continua(0, 100, 50, 2, 0.5)},
+        {"continua con P = 2,7", Continua(0, 100, 50, 2, 2.7)},
+        {"continua con P negativo", Continua(0, 100, 50, 2, -1)},
         {"continua decreciente, límites excluidos", ConRango(Continua(80, 15, 40, 0.8, 1), "=", 5, "=", 95)},
         {"continua con C = 0", Continua(0, 100, 0.0)},
         {"continua sin C", Continua(0, 100, Numero{})},
@@ -121,7 +126,12 @@ TEST(FuncionPreparada, GivesWhatTheEvaluationGivesForEveryKindOfFunction) {
             if (r.esNumero() && !alternativa.incompleta)
                 esperado = r.valor();
             numeros += esperado ? 1 : 0;
-            ASSERT_EQ(preparada.Aplicar(celda), esperado) << caso.nombre << ", vez " << vez;
+            // The usual exponents are worked out without the general power: a rounding apart at most.
+            const auto obtenido = preparada.Aplicar(celda);
+            ASSERT_EQ(obtenido.has_value(), esperado.has_value()) << caso.nombre << ", vez " << vez;
+            if (esperado) {
+                ASSERT_NEAR(*obtenido, *esperado, 1e-15) << caso.nombre << ", vez " << vez;
+            }
         }
         interlocutor.Olvidar();
         RecordProperty(caso.nombre, numeros);

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace zenta {
 namespace {
@@ -120,6 +122,60 @@ TEST(Robustez, ValuesStayWhenNoDrawGivesOne) {
     const ResultadoRobustez r = Robustez(PrepararAnalisis(p), o);
     EXPECT_NEAR(r.media[0], 0.7, 1e-15);
     EXPECT_NEAR(r.media[1], 0.65, 1e-15);
+}
+
+TEST(Robustez, ValueDrawsAgreeWithAnIndependentSimulationThroughTheEvaluation) {
+    // A continuous indicator, two options of three and a score with a yes/no
+    // and a numeric element; within +-10 % every draw has a value.
+    FuncionValor continua = Continua(0, 100, 50, 1.5, 2);
+    continua.minimo = Cota{"<", 0};
+    FuncionValor escalones;
+    escalones.tipo = TipoFuncion::Escalon;
+    escalones.escalones = {{Cota{"=", 0}, Cota{"<", 10}, 0.2}, {Cota{"=", 10}, Cota{"=", 20}, 0.6}};
+    FuncionValor optativos;
+    optativos.tipo = TipoFuncion::Optativos;
+    optativos.optativosAValorar = 2;
+    optativos.optativos = {{"Uno", Continua(0, 100, 50, 1, 1)}, {"Dos", escalones}, {"Tres", Continua(0, 100)}};
+    FuncionValor puntuacion = Continua(0, 10, 5, 1, 1);
+    puntuacion.tipo = TipoFuncion::Puntuacion;
+    puntuacion.elementos = {{TipoElemento::Booleana, "Sí/no", {}, {}, 0.0, 2.0},
+                            {TipoElemento::Numerica, "Número", 0.0, 100.0, 0.0, 5.0}};
+    Proyecto p = ProyectoCon({Nodo("R", 100, {Nodo("C", 100, {Indicador("I1", 40, continua), Indicador("I2", 30, optativos),
+                                                              Indicador("I3", 30, puntuacion)})})},
+                             {"A"});
+    Poner(p, 1, {1, 1, 0, 1}, N(40));
+    Poner(p, 1, {1, 1, 0, 2}, N(30), 0);
+    Poner(p, 1, {1, 1, 0, 2}, N(10), 1);
+    Poner(p, 1, {1, 1, 0, 3}, ValorEntrada::Booleano(true), 0);
+    Poner(p, 1, {1, 1, 0, 3}, N(60), 1);
+
+    constexpr int kVeces = 20000;
+    std::mt19937_64 azar(2024);
+    auto alrededor = [&](double x) { return std::uniform_real_distribution<double>(0.9 * x, 1.1 * x)(azar); };
+    double suma = 0.0, cuadrados = 0.0;
+    std::vector<double> totales;
+    for (int vez = 0; vez < kVeces; ++vez) {
+        Proyecto dibujado = p;
+        Poner(dibujado, 1, {1, 1, 0, 1}, N(alrededor(40)));
+        Poner(dibujado, 1, {1, 1, 0, 2}, N(alrededor(30)), 0);
+        Poner(dibujado, 1, {1, 1, 0, 2}, N(alrededor(10)), 1);
+        Poner(dibujado, 1, {1, 1, 0, 3}, N(alrededor(60)), 1);
+        const double total = TotalesEvaluados(dibujado)[0];
+        suma += total;
+        cuadrados += total * total;
+        totales.push_back(total);
+    }
+    const double media = suma / kVeces, desviacion = std::sqrt(cuadrados / kVeces - media * media);
+
+    OpcionesRobustez o = Caja(0);
+    o.porcentajeValores = 10;
+    o.iteraciones = kVeces;
+    const ResultadoRobustez r = Robustez(PrepararAnalisis(p), o);
+    EXPECT_GT(desviacion, 0.01);
+    EXPECT_NEAR(r.media[0], media, 4.0 * desviacion * std::sqrt(2.0 / kVeces));
+    std::sort(totales.begin(), totales.end());
+    EXPECT_NEAR(r.p05[0], Cuantil(totales, 0.05), 0.1 * desviacion);
+    EXPECT_NEAR(r.p95[0], Cuantil(totales, 0.95), 0.1 * desviacion);
 }
 
 Proyecto Variado() {
