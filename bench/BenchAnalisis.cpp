@@ -60,8 +60,12 @@ void Robustness(benchmark::State& state, Tamano tamano, double valores) {
     }
 }
 
-void RobustnessWeights(benchmark::State& state, Tamano tamano) { Robustness(state, tamano, 0.0); }
-void RobustnessValues10(benchmark::State& state, Tamano tamano) { Robustness(state, tamano, 10.0); }
+void RobustnessWeights(benchmark::State& state, Tamano tamano) {
+    Robustness(state, tamano, 0.0);
+}
+void RobustnessValues10(benchmark::State& state, Tamano tamano) {
+    Robustness(state, tamano, 10.0);
+}
 
 } // namespace
 

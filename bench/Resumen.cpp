@@ -44,7 +44,9 @@ const std::vector<Plazo> kPlazos = {
     {"RobustnessValues10", "robustness, 10,000 iterations, weights +-20 % and values +-10 %", true, 10000},
 };
 
-unsigned Nucleos() { return std::max(1u, std::thread::hardware_concurrency()); }
+unsigned Nucleos() {
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 const Medida* Buscar(const std::map<std::string, Medida>& medidas, const std::string& nombre) {
     auto it = medidas.find(nombre);
@@ -158,8 +160,9 @@ bool ImprimirResumen(std::ostream& out, const std::map<std::string, Medida>& med
         if (p.reloj)
             // On a machine busy with other work the wall clock grows; the CPU time of all threads over the
             // cores tells what an idle machine would take.
-            std::snprintf(texto, sizeof texto, "%.1f ms wall clock (CPU of all threads %.1f ms, over %u cores %.1f ms)",
-                          ms, s->segundos * 1e3, Nucleos(), s->segundos * 1e3 / Nucleos());
+            std::snprintf(texto, sizeof texto,
+                          "%.1f ms wall clock (CPU of all threads %.1f ms, over %u cores %.1f ms)", ms,
+                          s->segundos * 1e3, Nucleos(), s->segundos * 1e3 / Nucleos());
         else
             std::snprintf(texto, sizeof texto, "%.1f ms CPU", ms);
         out << texto;

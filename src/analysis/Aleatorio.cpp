@@ -17,6 +17,8 @@ Aleatorio::Aleatorio(std::uint64_t semilla, std::uint64_t iteracion) {
         palabra = SplitMix64(estado);
 }
 
-double Aleatorio::Exponencial() { return -std::log1p(-Uniforme()); }
+double Aleatorio::Exponencial() {
+    return -std::log1p(-Uniforme());
+}
 
 } // namespace zenta

@@ -87,8 +87,8 @@ public:
                 }
                 for (std::size_t s = 0; s < cri.subcriterios.size(); ++s) {
                     const int S = int(s) + 1;
-                    const int ns =
-                        Anadir(NivelNodo::Subcriterio, CodigoSubcriterio(R, C, S), cri.subcriterios[s], hijos);
+                    const int ns = Anadir(NivelNodo::Subcriterio, CodigoSubcriterio(R, C, S),
+                                          cri.subcriterios[s], hijos);
                     Indicadores(cri.subcriterios[s], {R, C, S, 0}, NuevoGrupo(ns));
                 }
             }
@@ -176,28 +176,34 @@ template <typename Celda> double SumaOTotal(int n, Celda&& celda) {
 }
 
 // Stage amounts, then leaf-component amounts, of one value slot.
-void AnadirRepartos(const ValoresIndicador& v, int ranura, const DatosAnalisis& d, std::vector<double>& repartos) {
+void AnadirRepartos(const ValoresIndicador& v, int ranura, const DatosAnalisis& d,
+                    std::vector<double>& repartos) {
     const int nc = v.ranurasComponentes(), ne = v.ranurasEtapas();
     const int hojasC = nc - 1, hojasE = ne - 1;
     for (int e = 0; e < int(d.etapas.size()); ++e) {
         if (e >= hojasE)
             repartos.push_back(kSinReparto);
         else if (hojasC == 0)
-            repartos.push_back(v.valor(0, e, ranura).esNumero() ? v.valor(0, e, ranura).numero() : kSinReparto);
+            repartos.push_back(v.valor(0, e, ranura).esNumero() ? v.valor(0, e, ranura).numero()
+                                                                : kSinReparto);
         else
-            repartos.push_back(SumaOTotal(hojasC, [&](int c) -> const ValorEntrada& { return v.valor(c, e, ranura); }));
+            repartos.push_back(
+                SumaOTotal(hojasC, [&](int c) -> const ValorEntrada& { return v.valor(c, e, ranura); }));
     }
     for (int c = 0; c < int(d.componentes.size()); ++c) {
         if (c >= hojasC)
             repartos.push_back(kSinReparto);
         else if (hojasE == 0)
-            repartos.push_back(v.valor(c, 0, ranura).esNumero() ? v.valor(c, 0, ranura).numero() : kSinReparto);
+            repartos.push_back(v.valor(c, 0, ranura).esNumero() ? v.valor(c, 0, ranura).numero()
+                                                                : kSinReparto);
         else
-            repartos.push_back(SumaOTotal(hojasE, [&](int e) -> const ValorEntrada& { return v.valor(c, e, ranura); }));
+            repartos.push_back(
+                SumaOTotal(hojasE, [&](int e) -> const ValorEntrada& { return v.valor(c, e, ranura); }));
     }
 }
 
-void TomarEntradas(const Proyecto& proyecto, const std::vector<PosicionIndicador>& posiciones, DatosAnalisis& d) {
+void TomarEntradas(const Proyecto& proyecto, const std::vector<PosicionIndicador>& posiciones,
+                   DatosAnalisis& d) {
     const bool conPartes = !d.etapas.empty() || !d.componentes.empty();
     for (int posicion : d.posiciones) {
         const Alternativa& alt = proyecto.alternativas[std::size_t(posicion)];
@@ -236,8 +242,8 @@ void ValoresDelArbol(DatosAnalisis& d) {
     for (const GrupoHermanos& grupo : d.grupos)
         if (grupo.padre >= 0)
             for (int m : grupo.miembros)
-                d.trayectorias[std::size_t(m)] = d.trayectorias[std::size_t(grupo.padre)] *
-                                                 d.nodos[std::size_t(grupo.padre)].peso / 100.0;
+                d.trayectorias[std::size_t(m)] =
+                    d.trayectorias[std::size_t(grupo.padre)] * d.nodos[std::size_t(grupo.padre)].peso / 100.0;
 }
 
 } // namespace
@@ -289,7 +295,8 @@ DatosAnalisis PrepararAnalisis(const Proyecto& proyecto) {
     }
     for (int posicion : d.posiciones)
         for (const auto& p : arbol.posiciones)
-            d.normalizados.push_back(Valores(evaluado.alternativas[std::size_t(posicion)], p)->normalizado.valor());
+            d.normalizados.push_back(
+                Valores(evaluado.alternativas[std::size_t(posicion)], p)->normalizado.valor());
     TomarEntradas(proyecto, arbol.posiciones, d);
     ValoresDelArbol(d);
     return d;

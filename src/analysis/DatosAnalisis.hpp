@@ -54,7 +54,7 @@ struct DatosAnalisis {
     // are left out. Every group comes after the group of its parent.
     std::vector<NodoAnalisis> nodos;
     std::vector<GrupoHermanos> grupos;
-    std::vector<int> indicadores; // node of each indicator, in tree order
+    std::vector<int> indicadores;            // node of each indicator, in tree order
     std::vector<FuncionPreparada> funciones; // per indicator
 
     // Per alternative a and indicator i, at a * indicadores.size() + i.
@@ -80,7 +80,9 @@ struct DatosAnalisis {
 
     std::size_t numAlternativas() const { return alternativas.size(); }
     std::size_t numIndicadores() const { return indicadores.size(); }
-    double valorNodo(int nodo, std::size_t a) const { return valoresNodo[std::size_t(nodo) * numAlternativas() + a]; }
+    double valorNodo(int nodo, std::size_t a) const {
+        return valoresNodo[std::size_t(nodo) * numAlternativas() + a];
+    }
     double normalizado(std::size_t a, std::size_t i) const { return normalizados[a * numIndicadores() + i]; }
     std::span<const ValorEntrada> celda(std::size_t a, std::size_t i) const {
         const Entradas& e = entradas[a * numIndicadores() + i];

@@ -87,13 +87,17 @@ FuncionPreparada::FuncionPreparada(FuncionValor funcion) : funcion_(std::move(fu
         opciones_.emplace_back(opcion.funcion);
 }
 
-Resultado FuncionPreparada::AplicarOpcion(int j, double x) const { return opciones_[std::size_t(j)].Aplicar(x); }
+Resultado FuncionPreparada::AplicarOpcion(int j, double x) const {
+    return opciones_[std::size_t(j)].Aplicar(x);
+}
 
 std::optional<double> FuncionPreparada::AplicarMedia(double suma) const {
     return Numero_(Acotar(Resultado::Numero(suma / funcion_.optativosAValorar)));
 }
 
-std::optional<double> FuncionPreparada::AplicarNumero(double x) const { return Numero_(simple_.Aplicar(x)); }
+std::optional<double> FuncionPreparada::AplicarNumero(double x) const {
+    return Numero_(simple_.Aplicar(x));
+}
 
 double FuncionPreparada::Puntos(int i, double v) const {
     const Elemento& e = elementos_[std::size_t(i)];

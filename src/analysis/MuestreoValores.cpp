@@ -21,7 +21,8 @@ MuestreadorValores::Plan MuestreadorValores::Planear(std::size_t a, std::size_t 
     plan.inicio = entradas_.size();
     for (int r : f.RanurasVariables(celda)) {
         const double x = celda[std::size_t(r)].numero(), margen = std::abs(x) * fraccion_;
-        const Resultado propio = f.funcion().tipo == TipoFuncion::Optativos ? f.AplicarOpcion(r, x) : Resultado();
+        const Resultado propio =
+            f.funcion().tipo == TipoFuncion::Optativos ? f.AplicarOpcion(r, x) : Resultado();
         entradas_.push_back({r, x - margen, x + margen, propio.esNumero() ? propio.valor() : 0.0});
     }
     plan.fin = entradas_.size();

@@ -95,7 +95,8 @@ EscalonesPreparados::EscalonesPreparados(const FuncionValor& funcion) : rango_(f
     constexpr double kInfinito = std::numeric_limits<double>::infinity();
     for (const auto& e : funcion.escalones) {
         escalones_.push_back({e.inicio ? std::floor(e.inicio->numero) : -kInfinito,
-                              e.fin ? std::floor(e.fin->numero) : kInfinito, Relacion(e.inicio), Relacion(e.fin)});
+                              e.fin ? std::floor(e.fin->numero) : kInfinito, Relacion(e.inicio),
+                              Relacion(e.fin)});
         valores_.push_back(e.valor ? Resultado::Numero(*e.valor) : Resultado::Vacio());
     }
     // An open end on the last step points past it: the run-time failure, no value.

@@ -17,8 +17,8 @@ public:
     RangoPreparado() = default;
     explicit RangoPreparado(const FuncionValor& funcion);
     bool Fuera(double x) const {
-        return (inferior_ == '<' && x < l_) || (inferior_ == '=' && x <= l_) || (superior_ == '>' && x > u_) ||
-               (superior_ == '=' && x >= u_);
+        return (inferior_ == '<' && x < l_) || (inferior_ == '=' && x <= l_) ||
+               (superior_ == '>' && x > u_) || (superior_ == '=' && x >= u_);
     }
 
 private:

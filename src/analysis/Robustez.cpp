@@ -32,8 +32,7 @@ double Producto(const double* x, const double* y, std::size_t n) {
 class Iteracion {
 public:
     Iteracion(const DatosAnalisis& datos, const OpcionesRobustez& opciones)
-        : datos_(datos), semilla_(opciones.semilla),
-          pesos_(datos, opciones.pesos, opciones.porcentajePesos),
+        : datos_(datos), semilla_(opciones.semilla), pesos_(datos, opciones.pesos, opciones.porcentajePesos),
           valores_(datos, opciones.porcentajeValores) {}
 
     void Calcular(int numero, double* totales) {
@@ -45,7 +44,8 @@ public:
         for (const auto& grupo : datos_.grupos)
             if (grupo.padre >= 0)
                 for (int m : grupo.miembros)
-                    camino_[std::size_t(m)] = camino_[std::size_t(grupo.padre)] * peso_[std::size_t(grupo.padre)] / 100.0;
+                    camino_[std::size_t(m)] =
+                        camino_[std::size_t(grupo.padre)] * peso_[std::size_t(grupo.padre)] / 100.0;
         factor_.resize(I);
         for (std::size_t i = 0; i < I; ++i) {
             const auto n = std::size_t(datos_.indicadores[i]);
@@ -91,8 +91,8 @@ struct Cuentas {
     std::vector<long long> mediasVictorias; // [a][b], in halves
 };
 
-ResultadoRobustez Resumir(const DatosAnalisis& datos, const OpcionesRobustez& opciones, const Cuentas& cuentas,
-                          const std::vector<double>& totales) {
+ResultadoRobustez Resumir(const DatosAnalisis& datos, const OpcionesRobustez& opciones,
+                          const Cuentas& cuentas, const std::vector<double>& totales) {
     const std::size_t A = datos.numAlternativas();
     const auto N = std::size_t(opciones.iteraciones);
     ResultadoRobustez r;

@@ -41,7 +41,7 @@ struct ResultadoRobustez {
     // x(1) <= ... <= x(N), the quantile q is x at position h = 1 + (N - 1) q,
     // interpolated linearly between its neighbours.
     std::vector<double> p05, p95;
-    int ganadora = 0;          // the most probable winner: largest share at rank 1, ties to the first
+    int ganadora = 0; // the most probable winner: largest share at rank 1, ties to the first
     double cuotaGanadora = 0.0;
 };
 
@@ -52,7 +52,8 @@ using ProgresoRobustez = std::function<void(int hechas, int total)>;
 // Runs on the threads it starts and returns when they end; `cancelar` set
 // to true stops them early, and the result is then marked cancelled.
 ResultadoRobustez Robustez(const DatosAnalisis& datos, const OpcionesRobustez& opciones,
-                           const ProgresoRobustez& progreso = {}, const std::atomic<bool>* cancelar = nullptr);
+                           const ProgresoRobustez& progreso = {},
+                           const std::atomic<bool>* cancelar = nullptr);
 
 // The quantile rule above, on sorted values.
 double Cuantil(const std::vector<double>& ordenados, double q);

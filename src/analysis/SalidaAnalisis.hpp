@@ -18,7 +18,8 @@ std::string JsonSensibilidad(const DatosAnalisis& datos, const std::vector<Sensi
 std::string JsonTornado(const DatosAnalisis& datos, const ResultadoTornado& tornado);
 std::string JsonRobustez(const DatosAnalisis& datos, const ResultadoRobustez& robustez);
 
-std::string CsvSensibilidad(const DatosAnalisis& datos, const std::vector<SensibilidadNodo>& nodos, char decimal);
+std::string CsvSensibilidad(const DatosAnalisis& datos, const std::vector<SensibilidadNodo>& nodos,
+                            char decimal);
 std::string CsvTornado(const DatosAnalisis& datos, const ResultadoTornado& tornado, char decimal);
 std::string CsvRobustez(const DatosAnalisis& datos, const ResultadoRobustez& robustez, char decimal);
 

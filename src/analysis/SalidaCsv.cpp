@@ -52,15 +52,20 @@ void Incompletas(Csv& csv, const DatosAnalisis& datos) {
 
 const char* NombreTipoFactorCsv(TipoFactor tipo) {
     switch (tipo) {
-    case TipoFactor::Peso: return "peso";
-    case TipoFactor::Valor: return "valor";
-    case TipoFactor::Etapa: return "etapa";
-    case TipoFactor::Componente: return "componente";
+    case TipoFactor::Peso:
+        return "peso";
+    case TipoFactor::Valor:
+        return "valor";
+    case TipoFactor::Etapa:
+        return "etapa";
+    case TipoFactor::Componente:
+        return "componente";
     }
     return "";
 }
 
-std::string CsvSensibilidad(const DatosAnalisis& datos, const std::vector<SensibilidadNodo>& nodos, char decimal) {
+std::string CsvSensibilidad(const DatosAnalisis& datos, const std::vector<SensibilidadNodo>& nodos,
+                            char decimal) {
     Csv csv(decimal);
     auto nodo = [&](const SensibilidadNodo& s) -> Csv& {
         const NodoAnalisis& n = datos.nodos[std::size_t(s.nodo)];
@@ -80,7 +85,12 @@ std::string CsvSensibilidad(const DatosAnalisis& datos, const std::vector<Sensib
         for (const Cruce& c : s.cruces)
             nodo(s).Numero(c.peso).Texto(nombre(c.a)).Texto(nombre(c.b)).Fin();
     csv.Fin();
-    csv.Texto("Nodo").Texto("Nombre").Texto("Peso del cambio").Texto("Ganadora antes").Texto("Ganadora después").Fin();
+    csv.Texto("Nodo")
+        .Texto("Nombre")
+        .Texto("Peso del cambio")
+        .Texto("Ganadora antes")
+        .Texto("Ganadora después")
+        .Fin();
     for (const auto& s : nodos)
         for (const CambioGanadora& c : s.cambios)
             nodo(s).Numero(c.peso).Texto(nombre(c.de)).Texto(nombre(c.a)).Fin();
@@ -96,7 +106,12 @@ std::string CsvTornado(const DatosAnalisis& datos, const ResultadoTornado& torna
     csv.Fin();
     csv.Texto("Tipo").Texto("Código").Texto("Nombre").Texto("Total bajo").Texto("Total alto").Fin();
     for (const FactorTornado& f : tornado.factores)
-        csv.Texto(NombreTipoFactorCsv(f.tipo)).Texto(f.codigo).Texto(f.nombre).Numero(f.bajo).Numero(f.alto).Fin();
+        csv.Texto(NombreTipoFactorCsv(f.tipo))
+            .Texto(f.codigo)
+            .Texto(f.nombre)
+            .Numero(f.bajo)
+            .Numero(f.alto)
+            .Fin();
     Incompletas(csv, datos);
     return csv.Bytes();
 }
@@ -106,14 +121,22 @@ std::string CsvRobustez(const DatosAnalisis& datos, const ResultadoRobustez& r, 
     const std::size_t A = datos.numAlternativas();
     csv.Texto("Iteraciones").Entero(unsigned(r.iteraciones)).Fin();
     csv.Texto("Semilla").Entero(r.semilla).Fin();
-    csv.Texto("Alternativa más probable").Texto(datos.alternativas[std::size_t(r.ganadora)]).Numero(r.cuotaGanadora).Fin();
+    csv.Texto("Alternativa más probable")
+        .Texto(datos.alternativas[std::size_t(r.ganadora)])
+        .Numero(r.cuotaGanadora)
+        .Fin();
     csv.Fin();
     csv.Texto("Alternativa");
     for (std::size_t k = 1; k <= A; ++k)
         csv.Texto("Puesto " + std::to_string(k));
     csv.Texto("Media").Texto("Percentil 5").Texto("Percentil 95").Fin();
     for (std::size_t a = 0; a < A; ++a)
-        csv.Texto(datos.alternativas[a]).Numeros(r.aceptabilidad[a]).Numero(r.media[a]).Numero(r.p05[a]).Numero(r.p95[a]).Fin();
+        csv.Texto(datos.alternativas[a])
+            .Numeros(r.aceptabilidad[a])
+            .Numero(r.media[a])
+            .Numero(r.p05[a])
+            .Numero(r.p95[a])
+            .Fin();
     csv.Fin();
     csv.Texto("Gana a").Nombres(datos.alternativas).Fin();
     for (std::size_t a = 0; a < A; ++a)

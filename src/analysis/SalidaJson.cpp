@@ -34,10 +34,13 @@ std::string Numeros(const std::vector<double>& numeros) {
     return Lista(numeros, [](double x) { return TextoNumero(x); });
 }
 
-std::string Nombres(const std::vector<std::string>& nombres) { return Lista(nombres, Cadena); }
+std::string Nombres(const std::vector<std::string>& nombres) {
+    return Lista(nombres, Cadena);
+}
 
 std::string Cabecera(const DatosAnalisis& datos) {
-    return "{\"alternatives\": " + Nombres(datos.alternativas) + ", \"incomplete\": " + Nombres(datos.incompletas);
+    return "{\"alternatives\": " + Nombres(datos.alternativas) +
+           ", \"incomplete\": " + Nombres(datos.incompletas);
 }
 
 std::string Nodo(const DatosAnalisis& datos, const SensibilidadNodo& s) {
@@ -84,8 +87,8 @@ std::string JsonRobustez(const DatosAnalisis& datos, const ResultadoRobustez& r)
            ", \"seed\": " + std::to_string(r.semilla) + ",\n\"acceptability\": " + matriz(r.aceptabilidad) +
            ",\n\"pairwise\": " + matriz(r.victorias) + ",\n\"mean\": " + Numeros(r.media) +
            ", \"p05\": " + Numeros(r.p05) + ", \"p95\": " + Numeros(r.p95) +
-           ",\n\"winner\": " + std::to_string(r.ganadora) + ", \"winner_share\": " + TextoNumero(r.cuotaGanadora) +
-           "}\n";
+           ",\n\"winner\": " + std::to_string(r.ganadora) +
+           ", \"winner_share\": " + TextoNumero(r.cuotaGanadora) + "}\n";
 }
 
 } // namespace zenta

@@ -56,7 +56,8 @@ void BuscarCruces(SensibilidadNodo& s) {
     for (std::size_t a = 0; a < A; ++a)
         for (std::size_t b = a + 1; b < A; ++b) {
             // Lines that tie at an end meet there, not inside; tied at both ends they coincide.
-            if (Empatados(s.conPesoCero[a], s.conPesoCero[b]) || Empatados(s.conPesoTotal[a], s.conPesoTotal[b]))
+            if (Empatados(s.conPesoCero[a], s.conPesoCero[b]) ||
+                Empatados(s.conPesoTotal[a], s.conPesoTotal[b]))
                 continue;
             const double d0 = s.conPesoCero[a] - s.conPesoCero[b];
             const double d1 = s.conPesoTotal[a] - s.conPesoTotal[b];

@@ -24,9 +24,9 @@ struct CambioGanadora {
 };
 
 struct SensibilidadNodo {
-    int nodo = 0; // index in DatosAnalisis::nodos
-    double peso = 0.0;     // the node's current weight, percent
-    double hermanos = 0.0; // W, percent
+    int nodo = 0;                     // index in DatosAnalisis::nodos
+    double peso = 0.0;                // the node's current weight, percent
+    double hermanos = 0.0;            // W, percent
     std::vector<double> conPesoCero;  // each alternative's total at t = 0
     std::vector<double> conPesoTotal; // and at t = W
     // Crossings strictly inside (0, W), by weight (then a, then b); lines that

@@ -27,8 +27,8 @@ public:
         }
         const double antes = datos_.normalizado(a_, i);
         const double despues = f.Aplicar(movida).value_or(antes);
-        return datos_.trayectorias[std::size_t(datos_.indicadores[i])] * datos_.nodos[std::size_t(datos_.indicadores[i])].peso / 100.0 *
-               (despues - antes);
+        return datos_.trayectorias[std::size_t(datos_.indicadores[i])] *
+               datos_.nodos[std::size_t(datos_.indicadores[i])].peso / 100.0 * (despues - antes);
     }
 
     // Each varying slot of indicator i moves by its own value (parte < 0) or by
@@ -55,10 +55,14 @@ private:
 
 const char* NombreTipoFactor(TipoFactor tipo) {
     switch (tipo) {
-    case TipoFactor::Peso: return "weight";
-    case TipoFactor::Valor: return "value";
-    case TipoFactor::Etapa: return "stage";
-    case TipoFactor::Componente: return "component";
+    case TipoFactor::Peso:
+        return "weight";
+    case TipoFactor::Valor:
+        return "value";
+    case TipoFactor::Etapa:
+        return "stage";
+    case TipoFactor::Componente:
+        return "component";
     }
     return "";
 }
@@ -78,7 +82,8 @@ ResultadoTornado Tornado(const DatosAnalisis& datos, int alternativa, double por
     for (std::size_t i = 0; i < datos.numIndicadores(); ++i) {
         const NodoAnalisis& nodo = datos.nodos[std::size_t(datos.indicadores[i])];
         const Desplazamiento d = movimientos.De(i, -1);
-        r.factores.push_back({TipoFactor::Valor, nodo.codigo, nodo.nombre, r.total + movimientos.Mover(i, d, -1.0),
+        r.factores.push_back({TipoFactor::Valor, nodo.codigo, nodo.nombre,
+                              r.total + movimientos.Mover(i, d, -1.0),
                               r.total + movimientos.Mover(i, d, 1.0)});
     }
     auto partes = [&](TipoFactor tipo, const std::vector<ParteCicloVida>& lista, std::size_t primera) {
@@ -96,8 +101,9 @@ ResultadoTornado Tornado(const DatosAnalisis& datos, int alternativa, double por
     };
     partes(TipoFactor::Etapa, datos.etapas, 0);
     partes(TipoFactor::Componente, datos.componentes, datos.etapas.size());
-    std::stable_sort(r.factores.begin(), r.factores.end(),
-                     [](const FactorTornado& x, const FactorTornado& y) { return x.amplitud() > y.amplitud(); });
+    std::stable_sort(
+        r.factores.begin(), r.factores.end(),
+        [](const FactorTornado& x, const FactorTornado& y) { return x.amplitud() > y.amplitud(); });
     return r;
 }
 

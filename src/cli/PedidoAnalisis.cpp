@@ -87,7 +87,8 @@ int PrepararProyecto(const PedidoAnalisis& pedido, DatosAnalisis& datos, std::os
     return kSalidaUso;
 }
 
-int EscribirResultado(const PedidoAnalisis& pedido, const std::string& bytes, std::ostream& out, std::ostream& err) {
+int EscribirResultado(const PedidoAnalisis& pedido, const std::string& bytes, std::ostream& out,
+                      std::ostream& err) {
     if (!pedido.salida) {
         out << bytes;
         return kSalidaBien;

@@ -16,16 +16,17 @@ inline constexpr const char* kUsoSensitivity =
     "zenta sensitivity PROJECT [--node CODE] [--format csv|json] [-o OUT] [--decimal ,|.]";
 inline constexpr const char* kUsoTornado =
     "zenta tornado PROJECT [--alternative NAME] [--pct P] [--format csv|json] [-o OUT] [--decimal ,|.]";
-inline constexpr const char* kUsoRobustness = "zenta robustness PROJECT [--iterations N] [--seed S] "
-                                              "[--weights simplex|P] [--values P] [--format csv|json] [-o OUT] "
-                                              "[--decimal ,|.]";
+inline constexpr const char* kUsoRobustness =
+    "zenta robustness PROJECT [--iterations N] [--seed S] "
+    "[--weights simplex|P] [--values P] [--format csv|json] [-o OUT] "
+    "[--decimal ,|.]";
 
 struct PedidoAnalisis {
     std::string verbo;
     std::string uso;
     Opciones opciones;
     bool csv = false;
-    char decimal = '.';          // of the CSV: the user's unless --decimal says otherwise
+    char decimal = '.';                // of the CSV: the user's unless --decimal says otherwise
     std::optional<std::string> salida; // -o; standard output when absent
 };
 
@@ -41,7 +42,8 @@ std::optional<PedidoAnalisis> AnalizarPedido(const std::string& verbo, const std
 int PrepararProyecto(const PedidoAnalisis& pedido, DatosAnalisis& datos, std::ostream& err);
 
 // Writes the JSON or CSV bytes to -o or standard output; returns the exit code.
-int EscribirResultado(const PedidoAnalisis& pedido, const std::string& bytes, std::ostream& out, std::ostream& err);
+int EscribirResultado(const PedidoAnalisis& pedido, const std::string& bytes, std::ostream& out,
+                      std::ostream& err);
 
 // Usage errors of the verbs' own options.
 int ErrorDeUso(const PedidoAnalisis& pedido, const std::string& motivo, std::ostream& err);

@@ -44,7 +44,8 @@ int VerboSensitivity(const Argumentos& args, std::ostream& out, std::ostream& er
         nodos = SensibilidadTodos(datos);
     }
     return EscribirResultado(*pedido,
-                             pedido->csv ? CsvSensibilidad(datos, nodos, pedido->decimal) : JsonSensibilidad(datos, nodos),
+                             pedido->csv ? CsvSensibilidad(datos, nodos, pedido->decimal)
+                                         : JsonSensibilidad(datos, nodos),
                              out, err);
 }
 
@@ -66,21 +67,23 @@ int VerboTornado(const Argumentos& args, std::ostream& out, std::ostream& err) {
     if (auto nombre = pedido->opciones.Valor("--alternative")) {
         alternativa = datos.BuscarAlternativa(*nombre);
         if (alternativa < 0) {
-            const bool incompleta =
-                std::find(datos.incompletas.begin(), datos.incompletas.end(), *nombre) != datos.incompletas.end();
-            err << "zenta tornado: " << (incompleta ? "the alternative \"" + *nombre + "\" is incomplete\n"
-                                                    : "no alternative is named \"" + *nombre + "\"\n");
+            const bool incompleta = std::find(datos.incompletas.begin(), datos.incompletas.end(), *nombre) !=
+                                    datos.incompletas.end();
+            err << "zenta tornado: "
+                << (incompleta ? "the alternative \"" + *nombre + "\" is incomplete\n"
+                               : "no alternative is named \"" + *nombre + "\"\n");
             return incompleta ? kSalidaRechazo : kSalidaUso;
         }
     }
     const ResultadoTornado tornado = Tornado(datos, alternativa, porcentaje);
     return EscribirResultado(
-        *pedido, pedido->csv ? CsvTornado(datos, tornado, pedido->decimal) : JsonTornado(datos, tornado), out, err);
+        *pedido, pedido->csv ? CsvTornado(datos, tornado, pedido->decimal) : JsonTornado(datos, tornado), out,
+        err);
 }
 
 int VerboRobustness(const Argumentos& args, std::ostream& out, std::ostream& err) {
-    auto pedido =
-        AnalizarPedido("robustness", kUsoRobustness, args, {"--iterations", "--seed", "--weights", "--values"}, err);
+    auto pedido = AnalizarPedido("robustness", kUsoRobustness, args,
+                                 {"--iterations", "--seed", "--weights", "--values"}, err);
     if (!pedido)
         return kSalidaUso;
     OpcionesRobustez opciones;
@@ -117,8 +120,8 @@ int VerboRobustness(const Argumentos& args, std::ostream& out, std::ostream& err
         return codigo;
     const ResultadoRobustez robustez = Robustez(datos, opciones);
     return EscribirResultado(
-        *pedido, pedido->csv ? CsvRobustez(datos, robustez, pedido->decimal) : JsonRobustez(datos, robustez), out,
-        err);
+        *pedido, pedido->csv ? CsvRobustez(datos, robustez, pedido->decimal) : JsonRobustez(datos, robustez),
+        out, err);
 }
 
 } // namespace zenta

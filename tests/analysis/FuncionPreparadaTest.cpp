@@ -39,13 +39,16 @@ FuncionValor Optativos(int aValorar, std::vector<FuncionValor> opciones) {
     return f;
 }
 
-FuncionValor Puntuacion(std::vector<ElementoPuntuacion> elementos, FuncionValor base = Continua(0, 10, 5, 1, 1)) {
+FuncionValor Puntuacion(std::vector<ElementoPuntuacion> elementos,
+                        FuncionValor base = Continua(0, 10, 5, 1, 1)) {
     base.tipo = TipoFuncion::Puntuacion;
     base.elementos = std::move(elementos);
     return base;
 }
 
-ElementoPuntuacion SiNo(Numero bajo, Numero alto) { return {TipoElemento::Booleana, "Sí/no", {}, {}, bajo, alto}; }
+ElementoPuntuacion SiNo(Numero bajo, Numero alto) {
+    return {TipoElemento::Booleana, "Sí/no", {}, {}, bajo, alto};
+}
 ElementoPuntuacion Numerico(Numero minimo, Numero maximo, Numero bajo, Numero alto) {
     return {TipoElemento::Numerica, "Número", minimo, maximo, bajo, alto};
 }
@@ -74,7 +77,8 @@ std::vector<Caso> Casos() {
         {"continua con K = 0", Continua(0, 100, 50, 0.0)},
         {"continua con C negativo y P fraccionario", Continua(0, 100, -50, 1, 1.5)},
         {"continua que pasa de 1", Continua(0, 100, 50, -1, 1)},
-        {"continua sin puntos", [] {
+        {"continua sin puntos",
+         [] {
              FuncionValor f = Continua(0, 100);
              f.puntoMaximo.reset();
              return f;
@@ -82,14 +86,14 @@ std::vector<Caso> Casos() {
         {"escalones con hueco", Escalones(kEscalonesConHueco)},
         {"escalón final abierto", Escalones({{Cota{"=", 0}, Cota{"<", 10}, 0.5}})},
         {"escalón de valor 2", Escalones({{Cota{"=", 0}, Cota{"=", 10}, 2.0}})},
-        {"optativos 2 de 3",
-         Optativos(2, {ConRango(Continua(0, 100, 50, 1.5, 2), "<", 0, ">", 1000), Escalones(kEscalonesConHueco),
-                       FuncionValor{}})},
+        {"optativos 2 de 3", Optativos(2, {ConRango(Continua(0, 100, 50, 1.5, 2), "<", 0, ">", 1000),
+                                           Escalones(kEscalonesConHueco), FuncionValor{}})},
         {"optativo con C = 0", Optativos(1, {Continua(0, 100, 0.0), Continua(0, 100)})},
         {"optativos 0 de 2", Optativos(0, {Continua(0, 100), Continua(0, 100)})},
-        {"puntuación", Puntuacion({SiNo(0.0, 2.0), Numerico(0.0, 100.0, 0.0, 3.0), Numerico(0.0, 50.0, 1.0, 2.0)})},
-        {"puntuación con límites", Puntuacion({Numerico(0.0, 100.0, 0.0, 3.0)},
-                                              ConRango(Continua(0, 10, 5, 1, 1), "<", 0, ">", 2))},
+        {"puntuación",
+         Puntuacion({SiNo(0.0, 2.0), Numerico(0.0, 100.0, 0.0, 3.0), Numerico(0.0, 50.0, 1.0, 2.0)})},
+        {"puntuación con límites",
+         Puntuacion({Numerico(0.0, 100.0, 0.0, 3.0)}, ConRango(Continua(0, 10, 5, 1, 1), "<", 0, ">", 2))},
         {"puntuación con máximo = mínimo", Puntuacion({Numerico(5.0, 5.0, 0.0, 3.0)})},
         {"puntuación sin puntos altos", Puntuacion({SiNo(0.0, Numero{}), Numerico(0.0, 10.0, 0.0, 1.0)})},
         {"ninguna", FuncionValor{}},
@@ -98,12 +102,17 @@ std::vector<Caso> Casos() {
 
 // Empty cells, yes/no answers, numbers on and around every bound above.
 ValorEntrada CeldaAlAzar(std::mt19937& azar) {
-    static const double kNotables[] = {-5, 0, 5, 9.99, 10, 15, 20, 25, 30, 35, 40, 50, 80, 95, 100, 1000, 1001};
+    static const double kNotables[] = {-5, 0,  5,  9.99, 10, 15,  20,   25,  30,
+                                       35, 40, 50, 80,   95, 100, 1000, 1001};
     switch (azar() % 6) {
-    case 0: return ValorEntrada();
-    case 1: return ValorEntrada::Booleano(azar() % 2 == 0);
-    case 2: return ValorEntrada::Numero(kNotables[azar() % std::size(kNotables)]);
-    default: return ValorEntrada::Numero(std::uniform_real_distribution<double>(-20.0, 1100.0)(azar));
+    case 0:
+        return ValorEntrada();
+    case 1:
+        return ValorEntrada::Booleano(azar() % 2 == 0);
+    case 2:
+        return ValorEntrada::Numero(kNotables[azar() % std::size(kNotables)]);
+    default:
+        return ValorEntrada::Numero(std::uniform_real_distribution<double>(-20.0, 1100.0)(azar));
     }
 }
 
@@ -149,7 +158,8 @@ TEST(FuncionPreparada, KeepsAMovedInputWithinWhatItsFunctionAdmits) {
     EXPECT_FALSE(FueraDeRango(cerrada.AlRango(0, -3), cerrada.funcion()));
     EXPECT_FALSE(FueraDeRango(cerrada.AlRango(0, 1200), cerrada.funcion()));
 
-    const FuncionPreparada optativos(Optativos(1, {ConRango(Continua(0, 100), "<", 10, ">", 20), Continua(0, 100)}));
+    const FuncionPreparada optativos(
+        Optativos(1, {ConRango(Continua(0, 100), "<", 10, ">", 20), Continua(0, 100)}));
     EXPECT_EQ(optativos.AlRango(0, 25), 20.0);
     EXPECT_EQ(optativos.AlRango(1, 25), 25.0);
     const FuncionPreparada puntos(Puntuacion({SiNo(0.0, 1.0), Numerico(0.0, 50.0, 0.0, 1.0)}));
@@ -159,13 +169,15 @@ TEST(FuncionPreparada, KeepsAMovedInputWithinWhatItsFunctionAdmits) {
 
 TEST(FuncionPreparada, VariesOnlyTheNumbersItsFunctionReads) {
     const FuncionPreparada optativos(Optativos(2, {Continua(0, 100), FuncionValor{}, Continua(0, 100)}));
-    const std::vector<ValorEntrada> tresDados = {ValorEntrada::Numero(1), ValorEntrada::Numero(2), ValorEntrada()};
+    const std::vector<ValorEntrada> tresDados = {ValorEntrada::Numero(1), ValorEntrada::Numero(2),
+                                                 ValorEntrada()};
     EXPECT_EQ(optativos.RanurasVariables(tresDados), std::vector<int>{0});
     const FuncionPreparada puntos(Puntuacion({SiNo(0.0, 1.0), Numerico(0.0, 50.0, 0.0, 1.0)}));
     const std::vector<ValorEntrada> respuestas = {ValorEntrada::Booleano(true), ValorEntrada::Numero(3)};
     EXPECT_EQ(puntos.RanurasVariables(respuestas), std::vector<int>{1});
     const FuncionPreparada simple(Continua(0, 100));
-    EXPECT_EQ(simple.RanurasVariables(std::vector<ValorEntrada>{ValorEntrada::Numero(3)}), std::vector<int>{0});
+    EXPECT_EQ(simple.RanurasVariables(std::vector<ValorEntrada>{ValorEntrada::Numero(3)}),
+              std::vector<int>{0});
     EXPECT_TRUE(simple.RanurasVariables(std::vector<ValorEntrada>{ValorEntrada()}).empty());
 }
 

@@ -31,7 +31,8 @@ double DistanciaKS(std::vector<double> muestras, const Ley& ley) {
 }
 
 // Weight k of kDibujos draws, each from its own generator as the iterations have.
-std::vector<double> Marginal(std::size_t k, const std::function<void(Aleatorio&, std::vector<double>&)>& dibujar) {
+std::vector<double> Marginal(std::size_t k,
+                             const std::function<void(Aleatorio&, std::vector<double>&)>& dibujar) {
     std::vector<double> marginal, pesos;
     for (int n = 0; n < kDibujos; ++n) {
         Aleatorio azar(1, std::uint64_t(n));
@@ -72,7 +73,8 @@ TEST(PesosSimplex, EveryDrawAddsUpToTheGroupsSum) {
     }
 }
 
-void DibujarCaja(Aleatorio& azar, const std::vector<double>& actuales, double porcentaje, std::vector<double>& w) {
+void DibujarCaja(Aleatorio& azar, const std::vector<double>& actuales, double porcentaje,
+                 std::vector<double>& w) {
     w.assign(actuales.size(), 0.0);
     ASSERT_TRUE(PesosCaja(azar, PrepararCaja(actuales, porcentaje), actuales, w));
 }
@@ -81,7 +83,8 @@ TEST(PesosCaja, TwoSiblingsAreUniformOnTheirInterval) {
     const std::vector<double> actuales{50, 50};
     const Ley uniforme = [](double w) { return std::clamp((w - 40.0) / 20.0, 0.0, 1.0); };
     for (std::size_t k : {0u, 1u})
-        EXPECT_LT(DistanciaKS(Marginal(k, [&](Aleatorio& a, std::vector<double>& w) { DibujarCaja(a, actuales, 20, w); }),
+        EXPECT_LT(DistanciaKS(Marginal(k, [&](Aleatorio& a,
+                                              std::vector<double>& w) { DibujarCaja(a, actuales, 20, w); }),
                               uniforme),
                   kCotaKS)
             << k;
@@ -114,7 +117,8 @@ Ley LeyDeTres(std::size_t k) {
 TEST(PesosCaja, ThreeSiblingsFollowTheirPiecewiseLinearLaw) {
     const std::vector<double> actuales{30, 30, 40};
     for (std::size_t k : {0u, 2u}) // a drawn weight and the derived one
-        EXPECT_LT(DistanciaKS(Marginal(k, [&](Aleatorio& a, std::vector<double>& w) { DibujarCaja(a, actuales, 50, w); }),
+        EXPECT_LT(DistanciaKS(Marginal(k, [&](Aleatorio& a,
+                                              std::vector<double>& w) { DibujarCaja(a, actuales, 50, w); }),
                               LeyDeTres(k)),
                   kCotaKS)
             << k;
@@ -134,7 +138,8 @@ TEST(PesosCaja, ThreeSiblingsFollowTheirPiecewiseLinearLaw) {
     auto sucesivos = Marginal(0, [&](Aleatorio& azar, std::vector<double>& w) {
         w.assign(3, 0.0);
         w[0] = azar.Uniforme(desde[0], hasta[0]);
-        w[1] = azar.Uniforme(std::max(desde[1], 100 - w[0] - hasta[2]), std::min(hasta[1], 100 - w[0] - desde[2]));
+        w[1] = azar.Uniforme(std::max(desde[1], 100 - w[0] - hasta[2]),
+                             std::min(hasta[1], 100 - w[0] - desde[2]));
         w[2] = 100 - w[0] - w[1];
     });
     EXPECT_GT(DistanciaKS(sucesivos, LeyDeTres(0)), kCotaKS);

@@ -1,7 +1,7 @@
 // Robustness against outcomes known without sampling, and its determinism.
 #include "analysis/Robustez.hpp"
-#include "analysis/SalidaAnalisis.hpp"
 #include "ProyectosAnalisis.hpp"
+#include "analysis/SalidaAnalisis.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,14 @@ namespace {
 using namespace prueba;
 
 // One requirement and one criterion holding two indicators of 50 and 50.
-Proyecto DosIndicadores(const std::vector<std::pair<double, double>>& valores, FuncionValor funcion = Porcentaje()) {
+Proyecto DosIndicadores(const std::vector<std::pair<double, double>>& valores,
+                        FuncionValor funcion = Porcentaje()) {
     std::vector<std::string> nombres;
     for (std::size_t a = 0; a < valores.size(); ++a)
         nombres.push_back(std::string(1, char('A' + a)));
-    Proyecto p = ProyectoCon({Nodo("R", 100, {Nodo("C", 100, {Indicador("I1", 50, funcion), Indicador("I2", 50, funcion)})})},
-                             nombres);
+    Proyecto p = ProyectoCon(
+        {Nodo("R", 100, {Nodo("C", 100, {Indicador("I1", 50, funcion), Indicador("I2", 50, funcion)})})},
+        nombres);
     for (std::size_t a = 0; a < valores.size(); ++a) {
         Poner(p, int(a) + 1, {1, 1, 0, 1}, N(valores[a].first));
         Poner(p, int(a) + 1, {1, 1, 0, 2}, N(valores[a].second));
@@ -135,13 +137,16 @@ TEST(Robustez, ValueDrawsAgreeWithAnIndependentSimulationThroughTheEvaluation) {
     FuncionValor optativos;
     optativos.tipo = TipoFuncion::Optativos;
     optativos.optativosAValorar = 2;
-    optativos.optativos = {{"Uno", Continua(0, 100, 50, 1, 1)}, {"Dos", escalones}, {"Tres", Continua(0, 100)}};
+    optativos.optativos = {
+        {"Uno", Continua(0, 100, 50, 1, 1)}, {"Dos", escalones}, {"Tres", Continua(0, 100)}};
     FuncionValor puntuacion = Continua(0, 10, 5, 1, 1);
     puntuacion.tipo = TipoFuncion::Puntuacion;
     puntuacion.elementos = {{TipoElemento::Booleana, "Sí/no", {}, {}, 0.0, 2.0},
                             {TipoElemento::Numerica, "Número", 0.0, 100.0, 0.0, 5.0}};
-    Proyecto p = ProyectoCon({Nodo("R", 100, {Nodo("C", 100, {Indicador("I1", 40, continua), Indicador("I2", 30, optativos),
-                                                              Indicador("I3", 30, puntuacion)})})},
+    Proyecto p = ProyectoCon({Nodo("R", 100,
+                                   {Nodo("C", 100,
+                                         {Indicador("I1", 40, continua), Indicador("I2", 30, optativos),
+                                          Indicador("I3", 30, puntuacion)})})},
                              {"A"});
     Poner(p, 1, {1, 1, 0, 1}, N(40));
     Poner(p, 1, {1, 1, 0, 2}, N(30), 0);
@@ -182,10 +187,13 @@ Proyecto Variado() {
     FuncionValor f = Continua(0, 100, 40, 1.2, 1.5);
     f.minimo = Cota{"<", 0};
     f.maximo = Cota{">", 100};
-    Proyecto p = ProyectoCon({Nodo("R1", 70, {ConSubcriterios(Nodo("C1", 100), {Nodo("S1", 40, {Indicador("I1", 50, f), Indicador("I2", 50, f)}),
-                                                                                Nodo("S2", 60, {Indicador("I1", 100, f)})})}),
-                              Nodo("R2", 30, {Nodo("C1", 100, {Indicador("I1", 30, f), Indicador("I2", 70, f)})})},
-                             {"A", "B", "C", "D"});
+    Proyecto p =
+        ProyectoCon({Nodo("R1", 70,
+                          {ConSubcriterios(Nodo("C1", 100),
+                                           {Nodo("S1", 40, {Indicador("I1", 50, f), Indicador("I2", 50, f)}),
+                                            Nodo("S2", 60, {Indicador("I1", 100, f)})})}),
+                     Nodo("R2", 30, {Nodo("C1", 100, {Indicador("I1", 30, f), Indicador("I2", 70, f)})})},
+                    {"A", "B", "C", "D"});
     const auto posiciones = PosicionesIndicadores(p.modelo);
     for (int a = 1; a <= 4; ++a)
         for (std::size_t k = 0; k < posiciones.size(); ++k)
@@ -215,7 +223,8 @@ TEST(Robustez, ReportsProgressAndStopsWhenCancelled) {
     OpcionesRobustez o = Simplex();
     o.iteraciones = 3000;
     std::vector<std::pair<int, int>> avisos;
-    const ResultadoRobustez r = Robustez(d, o, [&](int hechas, int total) { avisos.emplace_back(hechas, total); });
+    const ResultadoRobustez r =
+        Robustez(d, o, [&](int hechas, int total) { avisos.emplace_back(hechas, total); });
     EXPECT_FALSE(r.cancelado);
     ASSERT_FALSE(avisos.empty());
     EXPECT_EQ(avisos.back(), std::make_pair(3000, 3000));

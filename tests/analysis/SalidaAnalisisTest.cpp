@@ -14,7 +14,8 @@ Proyecto UnIndicador(std::vector<std::pair<std::string, double>> alternativas) {
     std::vector<std::string> nombres;
     for (const auto& [nombre, valor] : alternativas)
         nombres.push_back(nombre);
-    Proyecto p = ProyectoCon({Nodo("Requisito; único", 100, {Nodo("C", 100, {Indicador("Índice", 100)})})}, nombres);
+    Proyecto p =
+        ProyectoCon({Nodo("Requisito; único", 100, {Nodo("C", 100, {Indicador("Índice", 100)})})}, nombres);
     for (std::size_t a = 0; a < alternativas.size(); ++a)
         if (alternativas[a].second >= 0)
             Poner(p, int(a) + 1, {1, 1, 0, 1}, N(alternativas[a].second));
@@ -25,25 +26,30 @@ TEST(SalidaAnalisis, SensitivityJson) {
     Proyecto p = Volteo({"A", "Sin \"valor\"; ó", "B"}, {{80, 20, 50}, {0, 0, 0}, {30, 90, 50}});
     Poner(p, 2, {1, 1, 0, 1}, ValorEntrada());
     const DatosAnalisis d = PrepararAnalisis(p);
-    EXPECT_EQ(JsonSensibilidad(d, {Sensibilidad(d, d.BuscarNodo("I1C1R1")), Sensibilidad(d, d.BuscarNodo("R2"))}),
-              "{\"alternatives\": [\"A\", \"B\"], \"incomplete\": [\"Sin \\\"valor\\\"; ó\"], \"nodes\": [\n"
-              "{\"code\": \"I1C1R1\", \"name\": \"Forma\", \"weight\": 60, \"siblings\": 100, \"at_zero\": [0.32, 0.74], "
-              "\"at_full\": [0.68, 0.38], \"crossings\": [{\"weight\": 58.3333333333333, \"a\": 0, \"b\": 1}], "
-              "\"winner_changes\": [{\"weight\": 58.3333333333333, \"from\": 1, \"to\": 0}]},\n"
-              "{\"code\": \"R2\", \"name\": \"Entorno\", \"weight\": 40, \"siblings\": 100, \"at_zero\": [0.56, 0.54], "
-              "\"at_full\": [0.5, 0.5], \"crossings\": [], \"winner_changes\": []}\n"
-              "]}\n");
+    EXPECT_EQ(
+        JsonSensibilidad(d, {Sensibilidad(d, d.BuscarNodo("I1C1R1")), Sensibilidad(d, d.BuscarNodo("R2"))}),
+        "{\"alternatives\": [\"A\", \"B\"], \"incomplete\": [\"Sin \\\"valor\\\"; ó\"], \"nodes\": [\n"
+        "{\"code\": \"I1C1R1\", \"name\": \"Forma\", \"weight\": 60, \"siblings\": 100, \"at_zero\": [0.32, "
+        "0.74], "
+        "\"at_full\": [0.68, 0.38], \"crossings\": [{\"weight\": 58.3333333333333, \"a\": 0, \"b\": 1}], "
+        "\"winner_changes\": [{\"weight\": 58.3333333333333, \"from\": 1, \"to\": 0}]},\n"
+        "{\"code\": \"R2\", \"name\": \"Entorno\", \"weight\": 40, \"siblings\": 100, \"at_zero\": [0.56, "
+        "0.54], "
+        "\"at_full\": [0.5, 0.5], \"crossings\": [], \"winner_changes\": []}\n"
+        "]}\n");
 }
 
 TEST(SalidaAnalisis, TornadoJson) {
     const DatosAnalisis d = PrepararAnalisis(UnIndicador({{"A", 50}}));
-    EXPECT_EQ(JsonTornado(d, Tornado(d, 0, 10)),
-              "{\"alternative\": \"A\", \"total\": 0.5, \"factors\": [\n"
-              "{\"kind\": \"weight\", \"code\": \"R1\", \"name\": \"Requisito; único\", \"low\": 0, \"high\": 0.5},\n"
-              "{\"kind\": \"weight\", \"code\": \"C1R1\", \"name\": \"C\", \"low\": 0, \"high\": 0.5},\n"
-              "{\"kind\": \"weight\", \"code\": \"I1C1R1\", \"name\": \"Índice\", \"low\": 0, \"high\": 0.5},\n"
-              "{\"kind\": \"value\", \"code\": \"I1C1R1\", \"name\": \"Índice\", \"low\": 0.45, \"high\": 0.55}\n"
-              "]}\n");
+    EXPECT_EQ(
+        JsonTornado(d, Tornado(d, 0, 10)),
+        "{\"alternative\": \"A\", \"total\": 0.5, \"factors\": [\n"
+        "{\"kind\": \"weight\", \"code\": \"R1\", \"name\": \"Requisito; único\", \"low\": 0, \"high\": "
+        "0.5},\n"
+        "{\"kind\": \"weight\", \"code\": \"C1R1\", \"name\": \"C\", \"low\": 0, \"high\": 0.5},\n"
+        "{\"kind\": \"weight\", \"code\": \"I1C1R1\", \"name\": \"Índice\", \"low\": 0, \"high\": 0.5},\n"
+        "{\"kind\": \"value\", \"code\": \"I1C1R1\", \"name\": \"Índice\", \"low\": 0.45, \"high\": 0.55}\n"
+        "]}\n");
 }
 
 ResultadoRobustez Fijos(const DatosAnalisis& d) {
@@ -77,18 +83,18 @@ TEST(SalidaAnalisis, CsvFilesAreWindows1252WithTheUsersDecimalCharacter) {
               "Nodo;Nombre;Peso del cambio;Ganadora antes;Ganadora despu\xE9s\r\n"
               "\r\n"
               "Alternativas incompletas;C\r\n");
-    EXPECT_EQ(CsvTornado(d, Tornado(d, 1, 10), '.'),
-              "Alternativa;B\r\n"
-              "Total;0.25\r\n"
-              "Porcentaje;10\r\n"
-              "\r\n"
-              "Tipo;C\xF3" "digo;Nombre;Total bajo;Total alto\r\n"
-              "peso;R1;\"Requisito; \xFAnico\";0;0.25\r\n"
-              "peso;C1R1;C;0;0.25\r\n"
-              "peso;I1C1R1;\xCDndice;0;0.25\r\n"
-              "valor;I1C1R1;\xCDndice;0.25;0.25\r\n"
-              "\r\n"
-              "Alternativas incompletas;C\r\n");
+    EXPECT_EQ(CsvTornado(d, Tornado(d, 1, 10), '.'), "Alternativa;B\r\n"
+                                                     "Total;0.25\r\n"
+                                                     "Porcentaje;10\r\n"
+                                                     "\r\n"
+                                                     "Tipo;C\xF3"
+                                                     "digo;Nombre;Total bajo;Total alto\r\n"
+                                                     "peso;R1;\"Requisito; \xFAnico\";0;0.25\r\n"
+                                                     "peso;C1R1;C;0;0.25\r\n"
+                                                     "peso;I1C1R1;\xCDndice;0;0.25\r\n"
+                                                     "valor;I1C1R1;\xCDndice;0.25;0.25\r\n"
+                                                     "\r\n"
+                                                     "Alternativas incompletas;C\r\n");
     EXPECT_EQ(CsvRobustez(d, Fijos(d), ','),
               "Iteraciones;3\r\n"
               "Semilla;18446744073709551615\r\n"

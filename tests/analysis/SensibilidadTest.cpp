@@ -16,7 +16,9 @@ const NodoAnalisis& Nodo_(const DatosAnalisis& d, const std::string& codigo) {
     return d.nodos[std::size_t(n)];
 }
 
-SensibilidadNodo De(const DatosAnalisis& d, const std::string& codigo) { return Sensibilidad(d, d.BuscarNodo(codigo)); }
+SensibilidadNodo De(const DatosAnalisis& d, const std::string& codigo) {
+    return Sensibilidad(d, d.BuscarNodo(codigo));
+}
 
 TEST(Sensibilidad, TwoAlternativesFlipWhereTheClosedFormSays) {
     const DatosAnalisis d = PrepararAnalisis(VolteoAB());
@@ -74,7 +76,8 @@ TEST(Sensibilidad, CoincidentLinesAreLeftOutAndTiesGoToTheFirst) {
 
 TEST(Sensibilidad, SiblingsShareWhatIsLeftEquallyWhenTheyHadNothing) {
     Proyecto p = ProyectoCon(
-        {Nodo("R", 100, {Nodo("C", 100, {Indicador("I1", 100), Indicador("I2", 0), Indicador("I3", 0)})})}, {"A"});
+        {Nodo("R", 100, {Nodo("C", 100, {Indicador("I1", 100), Indicador("I2", 0), Indicador("I3", 0)})})},
+        {"A"});
     Poner(p, 1, {1, 1, 0, 1}, N(100));
     Poner(p, 1, {1, 1, 0, 2}, N(0));
     Poner(p, 1, {1, 1, 0, 3}, N(50));
@@ -96,13 +99,14 @@ void Reponderar(std::vector<NodoRequerimiento>& hermanos, std::size_t n, double 
     const double libre = W - hermanos[n].peso.value_or(0.0);
     for (std::size_t m = 0; m < hermanos.size(); ++m)
         if (m != n)
-            hermanos[m].peso =
-                libre > 0 ? hermanos[m].peso.value_or(0.0) * (W - t) / libre : (W - t) / double(hermanos.size() - 1);
+            hermanos[m].peso = libre > 0 ? hermanos[m].peso.value_or(0.0) * (W - t) / libre
+                                         : (W - t) / double(hermanos.size() - 1);
     hermanos[n].peso = t;
 }
 
 // Every sibling list of the tree with the code of each of its nodes.
-void Listas(Modelo& m, std::vector<std::pair<std::vector<NodoRequerimiento>*, std::vector<std::string>>>& listas) {
+void Listas(Modelo& m,
+            std::vector<std::pair<std::vector<NodoRequerimiento>*, std::vector<std::string>>>& listas) {
     auto codigos = [](std::size_t n, auto&& codigo) {
         std::vector<std::string> c;
         for (std::size_t k = 1; k <= n; ++k)
@@ -112,17 +116,23 @@ void Listas(Modelo& m, std::vector<std::pair<std::vector<NodoRequerimiento>*, st
     listas.push_back({&m.requerimientos, codigos(m.requerimientos.size(), CodigoRequerimiento)});
     for (int r = 1; r <= int(m.requerimientos.size()); ++r) {
         auto& req = m.requerimientos[std::size_t(r - 1)];
-        listas.push_back({&req.hijos, codigos(req.hijos.size(), [&](int c) { return CodigoCriterio(r, c); })});
+        listas.push_back(
+            {&req.hijos, codigos(req.hijos.size(), [&](int c) { return CodigoCriterio(r, c); })});
         for (int c = 1; c <= int(req.hijos.size()); ++c) {
             auto& cri = req.hijos[std::size_t(c - 1)];
             if (!cri.tieneSubcriterios()) {
-                listas.push_back({&cri.hijos, codigos(cri.hijos.size(), [&](int i) { return CodigoIndicador({r, c, 0, i}); })});
+                listas.push_back({&cri.hijos, codigos(cri.hijos.size(), [&](int i) {
+                                      return CodigoIndicador({r, c, 0, i});
+                                  })});
                 continue;
             }
-            listas.push_back({&cri.subcriterios, codigos(cri.subcriterios.size(), [&](int s) { return CodigoSubcriterio(r, c, s); })});
+            listas.push_back({&cri.subcriterios, codigos(cri.subcriterios.size(),
+                                                         [&](int s) { return CodigoSubcriterio(r, c, s); })});
             for (int s = 1; s <= int(cri.subcriterios.size()); ++s) {
                 auto& sub = cri.subcriterios[std::size_t(s - 1)];
-                listas.push_back({&sub.hijos, codigos(sub.hijos.size(), [&](int i) { return CodigoIndicador({r, c, s, i}); })});
+                listas.push_back({&sub.hijos, codigos(sub.hijos.size(), [&](int i) {
+                                      return CodigoIndicador({r, c, s, i});
+                                  })});
             }
         }
     }
@@ -131,9 +141,10 @@ void Listas(Modelo& m, std::vector<std::pair<std::vector<NodoRequerimiento>*, st
 TEST(Sensibilidad, LinesAgreeWithTheEvaluationOfReweightedProjects) {
     Proyecto p = ProyectoCon(
         {Nodo("Calidad", 55,
-              {ConSubcriterios(Nodo("Diseño", 70),
-                               {Nodo("Forma", 25, {Indicador("Superficie", 50), Indicador("Altura", 30), Indicador("Luz", 20)}),
-                                Nodo("Uso", 75, {Indicador("Accesos", 100)})}),
+              {ConSubcriterios(Nodo("Diseño", 70), {Nodo("Forma", 25,
+                                                         {Indicador("Superficie", 50),
+                                                          Indicador("Altura", 30), Indicador("Luz", 20)}),
+                                                    Nodo("Uso", 75, {Indicador("Accesos", 100)})}),
                Nodo("Coste", 30, {Indicador("Inversión", 90), Indicador("Mantenimiento", 10)})}),
          Nodo("Entorno", 45, {Nodo("Energía", 100, {Indicador("Demanda", 0), Indicador("Emisiones", 100)})})},
         {"A", "B", "C"});
@@ -160,7 +171,8 @@ TEST(Sensibilidad, LinesAgreeWithTheEvaluationOfReweightedProjects) {
                 Reponderar(*otras[l].first, n, fraccion * W);
                 const auto esperados = TotalesEvaluados(reponderado);
                 for (std::size_t a = 0; a < 3; ++a)
-                    EXPECT_NEAR(TotalConPeso(d, nodo, a, fraccion * W), esperados[a], 1e-12) << codigo << " t=" << fraccion * W;
+                    EXPECT_NEAR(TotalConPeso(d, nodo, a, fraccion * W), esperados[a], 1e-12)
+                        << codigo << " t=" << fraccion * W;
                 ++comprobados;
             }
         }
@@ -168,18 +180,18 @@ TEST(Sensibilidad, LinesAgreeWithTheEvaluationOfReweightedProjects) {
 }
 
 TEST(Sensibilidad, NodesComeInFileOrderWithoutTheDirectIndicatorsOfACriterionWithSubcriteria) {
-    Proyecto p = ProyectoCon(
-        {Nodo("R", 100,
-              {ConSubcriterios(Nodo("C", 100, {Indicador("Directo", 100)}),
-                               {Nodo("S1", 50, {Indicador("I", 100)}), Nodo("S2", 50, {Indicador("I", 100)})}),
-               Nodo("C2", 0, {Indicador("I", 100)})})},
-        {"A"});
+    Proyecto p = ProyectoCon({Nodo("R", 100,
+                                   {ConSubcriterios(Nodo("C", 100, {Indicador("Directo", 100)}),
+                                                    {Nodo("S1", 50, {Indicador("I", 100)}),
+                                                     Nodo("S2", 50, {Indicador("I", 100)})}),
+                                    Nodo("C2", 0, {Indicador("I", 100)})})},
+                             {"A"});
     const DatosAnalisis d = PrepararAnalisis(p);
     std::vector<std::string> codigos;
     for (const auto& n : d.nodos)
         codigos.push_back(n.codigo);
-    EXPECT_EQ(codigos, (std::vector<std::string>{"R1", "C1R1", "S1C1R1", "I1S1C1R1", "S2C1R1", "I1S2C1R1", "C2R1",
-                                                 "I1C2R1"}));
+    EXPECT_EQ(codigos, (std::vector<std::string>{"R1", "C1R1", "S1C1R1", "I1S1C1R1", "S2C1R1", "I1S2C1R1",
+                                                 "C2R1", "I1C2R1"}));
     EXPECT_EQ(Nodo_(d, "S2C1R1").nivel, NivelNodo::Subcriterio);
     EXPECT_EQ(Nodo_(d, "I1S2C1R1").padre, d.BuscarNodo("S2C1R1"));
     EXPECT_EQ(d.BuscarNodo("I1C1R1"), -1);

@@ -1,8 +1,8 @@
 // Tornado factors against the evaluation of projects whose weights or cells
 // were moved by hand.
-#include "analysis/Sensibilidad.hpp"
 #include "analysis/Tornado.hpp"
 #include "ProyectosAnalisis.hpp"
+#include "analysis/Sensibilidad.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,9 @@ FuncionValor Lineal() {
 // Luz): 3 leaf slots; stages Obra and Uso. Every leaf cell holds
 // celda(a, i, c, e); the "TODO" and "TOTAL" cells hold the sums.
 Proyecto CicloVida(const std::function<double(int a, int i, int c, int e)>& celda) {
-    Proyecto p = ProyectoCon({Nodo("R", 100, {Nodo("C", 100, {Indicador("Uno", 60, Lineal()), Indicador("Dos", 40, Lineal())})})}, {});
+    Proyecto p = ProyectoCon(
+        {Nodo("R", 100, {Nodo("C", 100, {Indicador("Uno", 60, Lineal()), Indicador("Dos", 40, Lineal())})})},
+        {});
     p.modelo.componentes = {Componente{"Estructura", {}}, Componente{"Instalaciones", {"Agua", "Luz"}}};
     p.modelo.etapas = {Etapa{"Obra"}, Etapa{"Uso"}};
     RecalcularCuentas(p);
@@ -53,7 +55,9 @@ Proyecto CicloVida(const std::function<double(int a, int i, int c, int e)>& celd
     return p;
 }
 
-double Celda(int a, int i, int c, int e) { return 10.0 * (c + 1) + 100.0 * e + 5.0 * a + i; }
+double Celda(int a, int i, int c, int e) {
+    return 10.0 * (c + 1) + 100.0 * e + 5.0 * a + i;
+}
 
 // The evaluated total of alternative a after each indicator's total cell became nuevo(i, old).
 double TotalMovido(const Proyecto& p, int a, const std::function<double(int i, double x)>& nuevo) {
@@ -85,14 +89,15 @@ TEST(Tornado, EveryFactorMovesTheTotalAsTheEvaluationOfTheMovedProjectSays) {
             const int n = d.BuscarNodo(codigo);
             const FactorTornado& f = Factor(r, TipoFactor::Peso, codigo);
             EXPECT_EQ(f.bajo, TotalConPeso(d, n, std::size_t(a), 0.0));
-            EXPECT_EQ(f.alto, TotalConPeso(d, n, std::size_t(a), d.grupos[std::size_t(d.nodos[std::size_t(n)].grupo)].suma));
+            EXPECT_EQ(f.alto, TotalConPeso(d, n, std::size_t(a),
+                                           d.grupos[std::size_t(d.nodos[std::size_t(n)].grupo)].suma));
         }
         // Each value 10 % of itself down and up.
         for (int i = 1; i <= 2; ++i) {
             const FactorTornado& f = Factor(r, TipoFactor::Valor, CodigoIndicador({1, 1, 0, i}));
             for (double sentido : {-1.0, 1.0}) {
-                const double esperado =
-                    TotalMovido(p, a + 1, [&](int j, double x) { return j == i ? x + sentido * 0.1 * x : x; });
+                const double esperado = TotalMovido(
+                    p, a + 1, [&](int j, double x) { return j == i ? x + sentido * 0.1 * x : x; });
                 EXPECT_NEAR(sentido < 0 ? f.bajo : f.alto, esperado, 1e-15) << i;
             }
         }
@@ -101,7 +106,8 @@ TEST(Tornado, EveryFactorMovesTheTotalAsTheEvaluationOfTheMovedProjectSays) {
             const FactorTornado& f = Factor(r, TipoFactor::Etapa, "E" + std::to_string(e + 1));
             for (double sentido : {-1.0, 1.0}) {
                 const double esperado = TotalMovido(p, a + 1, [&](int i, double x) {
-                    return x + sentido * 0.1 * (Celda(a + 1, i, 0, e) + Celda(a + 1, i, 1, e) + Celda(a + 1, i, 2, e));
+                    return x + sentido * 0.1 *
+                                   (Celda(a + 1, i, 0, e) + Celda(a + 1, i, 1, e) + Celda(a + 1, i, 2, e));
                 });
                 EXPECT_NEAR(sentido < 0 ? f.bajo : f.alto, esperado, 1e-15) << e;
             }
@@ -136,7 +142,8 @@ TEST(Tornado, FactorsComeLargestSpanFirstWithTheirNames) {
 
 TEST(Tornado, AMovedValueStaysWithinTheAdmissibleRange) {
     // A's first indicator totals 990: 10 % up would be 1089, past the limit of 1000.
-    const Proyecto p = CicloVida([](int a, int i, int c, int e) { return a == 1 && i == 1 ? 165.0 : Celda(a, i, c, e); });
+    const Proyecto p =
+        CicloVida([](int a, int i, int c, int e) { return a == 1 && i == 1 ? 165.0 : Celda(a, i, c, e); });
     const DatosAnalisis d = PrepararAnalisis(p);
     const ResultadoTornado r = Tornado(d, 0, 10.0);
     const FactorTornado& f = Factor(r, TipoFactor::Valor, "I1C1R1");
@@ -153,12 +160,15 @@ TEST(Tornado, AnIndicatorWhoseStageCellsAreEmptyDoesNotMove) {
     const ResultadoTornado r = Tornado(d, 0, 10.0);
     const FactorTornado& f = Factor(r, TipoFactor::Etapa, "E1");
     const double cantidad = Celda(1, 1, 0, 0) + Celda(1, 1, 1, 0) + Celda(1, 1, 2, 0);
-    EXPECT_NEAR(f.alto, TotalMovido(p, 1, [&](int i, double x) { return i == 1 ? x + 0.1 * cantidad : x; }), 1e-15);
+    EXPECT_NEAR(f.alto, TotalMovido(p, 1, [&](int i, double x) { return i == 1 ? x + 0.1 * cantidad : x; }),
+                1e-15);
     // With only the stage's "TODO" cell left, that cell is the stage's amount.
     dos.valor(3, 0, 0) = N(50);
     const ResultadoTornado conTodo = Tornado(PrepararAnalisis(p), 0, 10.0);
     const FactorTornado& g = Factor(conTodo, TipoFactor::Etapa, "E1");
-    EXPECT_NEAR(g.alto, TotalMovido(p, 1, [&](int i, double x) { return x + 0.1 * (i == 1 ? cantidad : 50.0); }), 1e-15);
+    EXPECT_NEAR(g.alto,
+                TotalMovido(p, 1, [&](int i, double x) { return x + 0.1 * (i == 1 ? cantidad : 50.0); }),
+                1e-15);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // zenta sensitivity, tornado and robustness on small projects saved for the
 // occasion: what they print, in which format, and their exit codes.
+#include "EjecucionZenta.hpp"
 #include "analysis/ProyectosAnalisis.hpp"
 #include "analysis/SalidaAnalisis.hpp"
 #include "cli/Verbos.hpp"
-#include "EjecucionZenta.hpp"
 #include "core/Archivos.hpp"
 #include "persistence/ArchivoProyecto.hpp"
 #include "support/CarpetaTemporal.hpp"
@@ -73,8 +73,8 @@ TEST_F(VerbosAnalisis, RobustnessIsTheSameForTheSameSeed) {
     EXPECT_EQ(porDefecto.out, JsonRobustez(datos, Robustez(datos, OpcionesRobustez{})));
     EXPECT_NE(porDefecto.out.find("\"iterations\": 10000, \"seed\": 1,"), std::string::npos);
 
-    const Argumentos args = {"robustness", volteo_, "--iterations", "100", "--seed", "99", "--weights", "simplex",
-                             "--values", "5"};
+    const Argumentos args = {"robustness", volteo_,     "--iterations", "100",      "--seed",
+                             "99",         "--weights", "simplex",      "--values", "5"};
     auto una = Ejecutar(args), otra = Ejecutar(args);
     EXPECT_EQ(una.codigo, 0) << una.err;
     EXPECT_EQ(una.out, otra.out);
@@ -144,7 +144,8 @@ TEST_F(VerbosAnalisis, ExitCodesSayWhatWentWrong) {
     };
     for (const auto& c : casos) {
         auto r = Ejecutar(c.args);
-        EXPECT_EQ(r.codigo, c.codigo) << c.args[0] << " " << (c.args.size() > 2 ? c.args[2] : "") << "\n" << r.err;
+        EXPECT_EQ(r.codigo, c.codigo) << c.args[0] << " " << (c.args.size() > 2 ? c.args[2] : "") << "\n"
+                                      << r.err;
         EXPECT_NE(r.err.find(c.mensaje), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
     }
