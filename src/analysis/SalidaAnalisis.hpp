@@ -23,7 +23,4 @@ std::string CsvSensibilidad(const DatosAnalisis& datos, const std::vector<Sensib
 std::string CsvTornado(const DatosAnalisis& datos, const ResultadoTornado& tornado, char decimal);
 std::string CsvRobustez(const DatosAnalisis& datos, const ResultadoRobustez& robustez, char decimal);
 
-// How the CSV names a factor's kind: "peso", "valor", "etapa", "componente".
-const char* NombreTipoFactorCsv(TipoFactor tipo);
-
 } // namespace zenta

@@ -50,20 +50,6 @@ void Incompletas(Csv& csv, const DatosAnalisis& datos) {
 
 } // namespace
 
-const char* NombreTipoFactorCsv(TipoFactor tipo) {
-    switch (tipo) {
-    case TipoFactor::Peso:
-        return "peso";
-    case TipoFactor::Valor:
-        return "valor";
-    case TipoFactor::Etapa:
-        return "etapa";
-    case TipoFactor::Componente:
-        return "componente";
-    }
-    return "";
-}
-
 std::string CsvSensibilidad(const DatosAnalisis& datos, const std::vector<SensibilidadNodo>& nodos,
                             char decimal) {
     Csv csv(decimal);

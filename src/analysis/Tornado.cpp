@@ -53,18 +53,18 @@ private:
 
 } // namespace
 
+// The kinds as the JSON and the CSV outputs name them, in the order of TipoFactor.
+constexpr struct {
+    const char* json;
+    const char* csv;
+} kNombresFactor[] = {
+    {"weight", "peso"}, {"value", "valor"}, {"stage", "etapa"}, {"component", "componente"}};
+
 const char* NombreTipoFactor(TipoFactor tipo) {
-    switch (tipo) {
-    case TipoFactor::Peso:
-        return "weight";
-    case TipoFactor::Valor:
-        return "value";
-    case TipoFactor::Etapa:
-        return "stage";
-    case TipoFactor::Componente:
-        return "component";
-    }
-    return "";
+    return kNombresFactor[int(tipo)].json;
+}
+const char* NombreTipoFactorCsv(TipoFactor tipo) {
+    return kNombresFactor[int(tipo)].csv;
 }
 
 ResultadoTornado Tornado(const DatosAnalisis& datos, int alternativa, double porcentaje) {

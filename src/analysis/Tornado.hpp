@@ -39,7 +39,9 @@ struct ResultadoTornado {
 
 ResultadoTornado Tornado(const DatosAnalisis& datos, int alternativa, double porcentaje);
 
-// The name the JSON and CSV outputs give a kind ("weight", "value", ...).
+// The names the JSON and the CSV outputs give a kind: "weight", "value",
+// "stage", "component"; "peso", "valor", "etapa", "componente".
 const char* NombreTipoFactor(TipoFactor tipo);
+const char* NombreTipoFactorCsv(TipoFactor tipo);
 
 } // namespace zenta
