@@ -28,12 +28,12 @@ double Producto(const double* x, const double* y, std::size_t n) {
     return (s[0] + s[1]) + (s[2] + s[3]);
 }
 
-// One iteration's totals, from its own generator.
+// One iteration's totals, from its own generator; one per thread, sharing the samplers.
 class Iteracion {
 public:
-    Iteracion(const DatosAnalisis& datos, const OpcionesRobustez& opciones)
-        : datos_(datos), semilla_(opciones.semilla), pesos_(datos, opciones.pesos, opciones.porcentajePesos),
-          valores_(datos, opciones.porcentajeValores) {}
+    Iteracion(const DatosAnalisis& datos, std::uint64_t semilla, const MuestreadorPesos& pesos,
+              const MuestreadorValores& valores)
+        : datos_(datos), semilla_(semilla), pesos_(pesos), valores_(valores) {}
 
     void Calcular(int numero, double* totales) {
         Aleatorio azar(semilla_, std::uint64_t(numero));
@@ -58,8 +58,8 @@ public:
 private:
     const DatosAnalisis& datos_;
     std::uint64_t semilla_;
-    MuestreadorPesos pesos_;
-    MuestreadorValores valores_;
+    const MuestreadorPesos& pesos_;
+    const MuestreadorValores& valores_;
     std::vector<double> peso_, normalizados_, camino_, factor_;
 };
 
@@ -154,8 +154,10 @@ ResultadoRobustez Robustez(const DatosAnalisis& datos, const OpcionesRobustez& o
     int terminados = 0;
     Cuentas cuentas(A);
 
+    const MuestreadorPesos pesos(datos, opciones.pesos, opciones.porcentajePesos);
+    const MuestreadorValores valores(datos, opciones.porcentajeValores);
     auto trabajar = [&] {
-        Iteracion iteracion(datos, opciones);
+        Iteracion iteracion(datos, opciones.semilla, pesos, valores);
         Cuentas propias(A);
         for (int b; !parar && (b = siguiente++) < bloques;) {
             if (cancelar && *cancelar) {
