@@ -71,8 +71,8 @@ void RobustnessValues10(benchmark::State& state, Tamano tamano) {
 
 ZENTA_MEDIDA(AnalysisPrepare);
 ZENTA_MEDIDA(SensitivityAll);
-// The iterations run on every core: these two are judged by the wall clock,
-// with the CPU time of all the process's threads beside it.
+// The iterations run on every core: these two measure the CPU time of all
+// the process's threads (see Resumen.cpp) and the wall clock.
 BENCHMARK_CAPTURE(RobustnessWeights, stress, kEstres)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
