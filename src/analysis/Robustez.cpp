@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
@@ -127,6 +128,12 @@ ResultadoRobustez Resumir(const DatosAnalisis& datos, const OpcionesRobustez& op
 }
 
 } // namespace
+
+int MaximoIteraciones(std::size_t alternativas) {
+    constexpr std::size_t kTotales = (std::size_t(1) << 30) / sizeof(double);
+    return int(
+        std::min<std::size_t>(kTotales / std::max<std::size_t>(1, alternativas), std::size_t(INT_MAX)));
+}
 
 double Cuantil(const std::vector<double>& ordenados, double q) {
     if (ordenados.empty())

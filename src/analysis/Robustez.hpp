@@ -45,6 +45,11 @@ struct ResultadoRobustez {
     double cuotaGanadora = 0.0;
 };
 
+// Every iteration's totals are kept for the quantiles: iterations times
+// alternatives doubles. Past this many iterations they would need more
+// than 1 GiB.
+int MaximoIteraciones(std::size_t alternativas);
+
 // Called from the calling thread about ten times a second while the
 // iterations run, and once at the end: iterations done, iterations asked.
 using ProgresoRobustez = std::function<void(int hechas, int total)>;

@@ -118,6 +118,9 @@ int VerboRobustness(const Argumentos& args, std::ostream& out, std::ostream& err
     DatosAnalisis datos;
     if (int codigo = PrepararProyecto(*pedido, datos, err))
         return codigo;
+    if (const int maximo = MaximoIteraciones(datos.numAlternativas()); opciones.iteraciones > maximo)
+        return ErrorDeUso(*pedido,
+                          "--iterations takes at most " + std::to_string(maximo) + " for this project", err);
     const ResultadoRobustez robustez = Robustez(datos, opciones);
     return EscribirResultado(
         *pedido, pedido->csv ? CsvRobustez(datos, robustez, pedido->decimal) : JsonRobustez(datos, robustez),

@@ -135,6 +135,7 @@ TEST_F(VerbosAnalisis, ExitCodesSayWhatWentWrong) {
         {{"tornado", error}, 3, "\"Error\""},
         {{"robustness", volteo_, "--iterations", "0"}, 2, "--iterations takes"},
         {{"robustness", volteo_, "--iterations", "1.5"}, 2, "--iterations takes"},
+        {{"robustness", volteo_, "--iterations", "2000000000"}, 2, "--iterations takes at most 67108864"},
         {{"robustness", volteo_, "--seed", "-1"}, 2, "--seed takes"},
         {{"robustness", volteo_, "--weights", "mucho"}, 2, "--weights takes"},
         {{"robustness", volteo_, "--values", "-1"}, 2, "--values takes"},
