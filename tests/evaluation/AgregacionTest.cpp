@@ -68,16 +68,22 @@ TEST(EvaluarProyecto, WeightsAboveOneHundredStopAfterThatAlternative) {
 }
 
 TEST(EvaluarProyecto, WeightsAddingUpToExactlyOneHundredPass) {
-    // 0.1 + 0.2 + 0.7 is 1.0000000000000002 in binary arithmetic.
-    Proyecto p = ProyectoCon({Nodo("R1", 10, {Nodo("C1", 100, {Indicador("I1", 100)})}),
-                              Nodo("R2", 20, {Nodo("C1", 100, {Indicador("I1", 100)})}),
-                              Nodo("R3", 70, {Nodo("C1", 100, {Indicador("I1", 100)})})},
-                             {"A"});
-    for (int r = 1; r <= 3; ++r)
-        Poner(p, 1, {r, 1, 0, 1}, N(100));
-    Evaluacion e;
-    EXPECT_TRUE(EvaluarProyecto(p, e.contexto).esVacio()) << e.interlocutor.Registro();
-    EXPECT_EQ(p.alternativas[0].total, Resultado::Numero(1.0));
+    // Three requirements with every indicator fully satisfied. In binary
+    // arithmetic 0.33 + 0.56 + 0.11 is 1.0000000000000002, just above 1: the
+    // sum must pass all the same, as the model's weights add up to 100.
+    const double pesos[][3] = {{10, 20, 70}, {33, 56, 11}};
+    for (const auto& w : pesos) {
+        Proyecto p = ProyectoCon({Nodo("R1", w[0], {Nodo("C1", 100, {Indicador("I1", 100)})}),
+                                  Nodo("R2", w[1], {Nodo("C1", 100, {Indicador("I1", 100)})}),
+                                  Nodo("R3", w[2], {Nodo("C1", 100, {Indicador("I1", 100)})})},
+                                 {"A"});
+        for (int r = 1; r <= 3; ++r)
+            Poner(p, 1, {r, 1, 0, 1}, N(100));
+        Evaluacion e;
+        EXPECT_TRUE(EvaluarProyecto(p, e.contexto).esVacio()) << w[0] << "/" << w[1] << "/" << w[2] << "\n"
+                                                              << e.interlocutor.Registro();
+        EXPECT_EQ(p.alternativas[0].total, Resultado::Numero(1.0)) << w[0] << "/" << w[1] << "/" << w[2];
+    }
 }
 
 TEST(EvaluarProyecto, IncompleteAlternativeIsSetAsideAndTheNextEvaluated) {

@@ -83,6 +83,19 @@ TEST(Compilar, MissingValuesAreCountedPerIndicator) {
              Poner(p, 1, {1, 1, 0, 2}, ValorEntrada(), 1);
          },
          1},
+        // Each score element empty alone counts, the last one too.
+        {"first score element empty alone",
+         [](Proyecto& p) {
+             Completar(p, 1);
+             Poner(p, 1, {1, 1, 0, 2}, ValorEntrada(), 0);
+         },
+         1},
+        {"last score element empty alone",
+         [](Proyecto& p) {
+             Completar(p, 1);
+             Poner(p, 1, {1, 1, 0, 2}, ValorEntrada(), 1);
+         },
+         1},
         {"one option of two",
          [](Proyecto& p) {
              Completar(p, 1);
