@@ -92,6 +92,9 @@ struct Proyecto {
     std::vector<Alternativa> alternativas;
     int evaluadas = 0;  // alternatives evaluated by the last compilation
     int recorridas = 0; // alternatives it reached: it stops at the first "Error"
+    // The file at ruta did not read whole: a part of it failed and was left
+    // out, so saving over that file would lose it. Not stored.
+    bool lecturaParcial = false;
 };
 
 // Empty project on an empty model; the application tag is kept.

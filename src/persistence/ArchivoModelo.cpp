@@ -20,6 +20,8 @@ void LeerComunes(LectorClaves& lector, const std::string& prefijo, NodoRequerimi
     nodo.nombre = lector.Texto(prefijo + "_NOM");
     nodo.descripcion = lector.Texto(prefijo + "_DSC");
     nodo.peso = lector.Escalado(prefijo + "_PSO");
+    // Each sibling has a row as long as the siblings: the square of a count.
+    lector.Reservar(static_cast<std::size_t>(hermanos), sizeof(Numero), prefijo + "_STY");
     nodo.comparacion.resize(static_cast<std::size_t>(hermanos));
     for (int n = 1; n <= hermanos; ++n)
         nodo.comparacion[n - 1] = lector.Escalado(prefijo + "_STY" + Num(n));
@@ -35,6 +37,7 @@ void LeerHijos(LectorClaves& lector, const std::string& claveCuenta, std::option
     hijos.clear();
     if (cuenta.value_or(0) <= 0)
         return;
+    lector.Reservar(static_cast<std::size_t>(*cuenta), sizeof(NodoRequerimiento), claveCuenta);
     hijos.resize(static_cast<std::size_t>(*cuenta));
     for (int n = 1; n <= *cuenta; ++n)
         leerHijo(n, hijos[n - 1], *cuenta);
@@ -53,6 +56,7 @@ void LeerRequerimientos(LectorClaves& lector, Modelo& modelo) {
     if (numR.value_or(0) <= 0)
         return;
     const int totalR = *numR;
+    lector.Reservar(static_cast<std::size_t>(totalR), sizeof(NodoRequerimiento), "REQ_NUMR");
     modelo.requerimientos.resize(static_cast<std::size_t>(totalR));
     for (int r = 1; r <= totalR; ++r) {
         auto& req = modelo.requerimientos[r - 1];
@@ -113,39 +117,45 @@ std::optional<int> CuentaArbol(LectorClaves& lector, const char* clave) {
     return total;
 }
 
-// Reads one of the two trees whose failure only empties that tree.
+// Reads one of the two trees whose failure only empties that tree; false
+// when it failed.
 template <typename Elemento, typename LeerElemento>
-void LeerArbolOpcional(LectorClaves& lector, const char* claveCuenta, std::vector<Elemento>& destino,
+bool LeerArbolOpcional(LectorClaves& lector, const char* claveCuenta, std::vector<Elemento>& destino,
                        Interlocutor& interlocutor, const char* aviso, LeerElemento&& leer) {
     destino.clear();
     try {
         auto total = CuentaArbol(lector, claveCuenta);
+        lector.Reservar(static_cast<std::size_t>(total.value_or(0)), sizeof(Elemento), claveCuenta);
         std::vector<Elemento> elementos(static_cast<std::size_t>(total.value_or(0)));
         for (int n = 1; n <= static_cast<int>(elementos.size()); ++n)
             leer(n, elementos[n - 1]);
         destino = std::move(elementos);
+        return true;
     } catch (const ErrorZenta&) {
         destino.clear();
         AvisarArbolNoValido(interlocutor, aviso);
+        return false;
     }
 }
 
-void LeerComponentes(LectorClaves& lector, Modelo& modelo, Interlocutor& interlocutor) {
-    LeerArbolOpcional(lector, "CMP_NUM", modelo.componentes, interlocutor,
-                      "No se ha podido cargar el árbol de componentes.", [&](int c, Componente& cmp) {
-                          cmp.nombre = lector.Texto("CMP_C" + Num(c) + "_NOM");
-                          int subs = CuentaRedondeada(lector, "CMP_C" + Num(c) + "_NUM");
-                          cmp.subcomponentes.resize(static_cast<std::size_t>(subs));
-                          for (int s = 1; s <= subs; ++s)
-                              cmp.subcomponentes[s - 1] =
-                                  lector.Texto("CMP_S" + Num(s) + "C" + Num(c) + "_NOM");
-                      });
+bool LeerComponentes(LectorClaves& lector, Modelo& modelo, Interlocutor& interlocutor) {
+    return LeerArbolOpcional(
+        lector, "CMP_NUM", modelo.componentes, interlocutor,
+        "No se ha podido cargar el árbol de componentes.", [&](int c, Componente& cmp) {
+            cmp.nombre = lector.Texto("CMP_C" + Num(c) + "_NOM");
+            const std::string claveSubs = "CMP_C" + Num(c) + "_NUM";
+            int subs = CuentaRedondeada(lector, claveSubs);
+            lector.Reservar(static_cast<std::size_t>(subs), sizeof(std::string), claveSubs);
+            cmp.subcomponentes.resize(static_cast<std::size_t>(subs));
+            for (int s = 1; s <= subs; ++s)
+                cmp.subcomponentes[s - 1] = lector.Texto("CMP_S" + Num(s) + "C" + Num(c) + "_NOM");
+        });
 }
 
-void LeerEtapas(LectorClaves& lector, Modelo& modelo, Interlocutor& interlocutor) {
-    LeerArbolOpcional(lector, "ETA_NUM", modelo.etapas, interlocutor,
-                      "No se ha podido cargar la plantilla de etapas.",
-                      [&](int e, Etapa& etapa) { etapa.nombre = lector.Texto("ETA_NOM" + Num(e)); });
+bool LeerEtapas(LectorClaves& lector, Modelo& modelo, Interlocutor& interlocutor) {
+    return LeerArbolOpcional(lector, "ETA_NUM", modelo.etapas, interlocutor,
+                             "No se ha podido cargar la plantilla de etapas.",
+                             [&](int e, Etapa& etapa) { etapa.nombre = lector.Texto("ETA_NOM" + Num(e)); });
 }
 
 // ---- Writing ------------------------------------------------------------
@@ -233,6 +243,11 @@ void EscribirEtapas(EscritorClaves& e, const Modelo& modelo) {
 } // namespace
 
 Modelo LeerModelo(LectorClaves& lector, Interlocutor& interlocutor) {
+    bool completo = true;
+    return LeerModelo(lector, interlocutor, completo);
+}
+
+Modelo LeerModelo(LectorClaves& lector, Interlocutor& interlocutor, bool& completo) {
     Modelo modelo;
     modelo.aplicacion = lector.Texto("MOD_APL");
     modelo.nombre = lector.Texto("MOD_NOM");
@@ -249,8 +264,9 @@ Modelo LeerModelo(LectorClaves& lector, Interlocutor& interlocutor) {
     auto permiso = lector.Buscar("MOD_PERM_USU_VER").valor;
     modelo.usuarioPuedeVer = permiso == "Verdadero" || permiso == "True";
     LeerRequerimientos(lector, modelo);
-    LeerComponentes(lector, modelo, interlocutor);
-    LeerEtapas(lector, modelo, interlocutor);
+    const bool componentes = LeerComponentes(lector, modelo, interlocutor);
+    const bool etapas = LeerEtapas(lector, modelo, interlocutor);
+    completo = componentes && etapas;
     return modelo;
 }
 

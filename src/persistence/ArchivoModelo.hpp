@@ -11,8 +11,9 @@ namespace zenta {
 // Reads the header, requirements, components and stages in write order.
 // Requirements and value functions have no handler of their own: a failure
 // there throws ErrorZenta. A failure in the components or the stages shows
-// its message and leaves that part empty.
+// its message and leaves that part empty; completo tells whether one did.
 Modelo LeerModelo(LectorClaves& lector, Interlocutor& interlocutor);
+Modelo LeerModelo(LectorClaves& lector, Interlocutor& interlocutor, bool& completo);
 
 // Reads a stored model file (scrambled or plain); throws ErrorZenta, also
 // when the file is not a model (321) or ends before the model does (62).

@@ -17,11 +17,14 @@ public:
     Avisos(Interlocutor& interlocutor, const std::string& ruta, bool silencioso)
         : interlocutor_(interlocutor), ruta_(ruta), silencioso_(silencioso) {}
 
-    Respuesta Mostrar(const Mensaje& mensaje, const ErrorZenta& error) {
+    Respuesta Mostrar(const Mensaje& mensaje, int numero, const std::string& descripcion) {
         if (!silencioso_)
             return interlocutor_.Mostrar(mensaje);
-        RegistrarError(ruta_, error.numero(), "ZENTA", error.descripcion());
+        RegistrarError(ruta_, numero, "ZENTA", descripcion);
         return Respuesta::Abortar;
+    }
+    Respuesta Mostrar(const Mensaje& mensaje, const ErrorZenta& error) {
+        return Mostrar(mensaje, error.numero(), error.descripcion());
     }
 
 private:
@@ -30,13 +33,14 @@ private:
     bool silencioso_;
 };
 
-// Runs one step of the header under the Abort/Retry/Ignore handler. Returns
-// false when the user aborted.
-template <typename Paso> bool PasoCabecera(Avisos& avisos, Paso&& paso) {
+enum class Paso { Hecho, Omitido, Abortado };
+
+// Runs one step of the header under the Abort/Retry/Ignore handler.
+template <typename Funcion> Paso EjecutarPaso(Avisos& avisos, Funcion&& paso) {
     for (;;) {
         try {
             paso();
-            return true;
+            return Paso::Hecho;
         } catch (const ErrorZenta& e) {
             auto respuesta = avisos.Mostrar({"ZENTA",
                                              "Error grave " + std::to_string(e.numero()) +
@@ -44,19 +48,46 @@ template <typename Paso> bool PasoCabecera(Avisos& avisos, Paso&& paso) {
                                              Icono::Critico, Botones::AbortarReintentarIgnorar},
                                             e);
             if (respuesta == Respuesta::Ignorar)
-                return true;
+                return Paso::Omitido;
             if (respuesta != Respuesta::Reintentar)
-                return false;
+                return Paso::Abortado;
         }
     }
 }
 
-// The alternatives section; a failure keeps what was read and reports it.
-void LeerAlternativas(LectorClaves& lector, Proyecto& proyecto, Avisos& avisos) {
+// One message for every indicator whose stored slots were fitted to the
+// model, naming its key; at most the first kListados, then how many more.
+void AvisarAjustes(Avisos& avisos, const std::vector<RanurasAjustadas>& ajustes) {
+    if (ajustes.empty())
+        return;
+    constexpr std::size_t kListados = 20;
+    std::string texto = "El número de valores guardado de estos indicadores no coincide con su función de "
+                        "valor en el modelo y se ha ajustado a ella: los valores de más se han descartado y "
+                        "los que faltan quedan vacíos.";
+    for (std::size_t n = 0; n < ajustes.size() && n < kListados; ++n)
+        texto += "\r" + ajustes[n].clave + " = " + std::to_string(ajustes[n].guardadas) +
+                 " (el modelo tiene " + std::to_string(ajustes[n].modelo) + ")";
+    if (ajustes.size() > kListados)
+        texto += "\r... y " + std::to_string(ajustes.size() - kListados) + " más.";
+    avisos.Mostrar({"ZENTA", texto, Icono::Advertencia, Botones::Aceptar}, error::kSubindiceFueraDeIntervalo,
+                   texto);
+}
+
+enum class Lectura { Entera, Parcial, Rechazada };
+
+// The alternatives section. A failure keeps what was read and reports it;
+// values that no count covers refuse the whole project.
+Lectura LeerAlternativas(LectorClaves& lector, Proyecto& proyecto, Avisos& avisos) {
+    std::vector<RanurasAjustadas> ajustes;
+    Lectura lectura = Lectura::Entera;
     try {
-        LeerValoresAlternativas(lector, proyecto);
+        LeerValoresAlternativas(lector, proyecto, ajustes);
         ComprobarFinal(lector);
+    } catch (const ValoresSinCuenta& e) {
+        avisos.Mostrar({"ZENTA: error", e.descripcion() + ".", Icono::Critico, Botones::Aceptar}, e);
+        return Lectura::Rechazada;
     } catch (const ErrorZenta& e) {
+        lectura = Lectura::Parcial;
         if (proyecto.alternativas.empty()) {
             avisos.Mostrar(
                 {"ZENTA", "No se ha cargado ninguna alternativa.", Icono::Critico, Botones::Aceptar}, e);
@@ -68,6 +99,8 @@ void LeerAlternativas(LectorClaves& lector, Proyecto& proyecto, Avisos& avisos) 
                            e);
         }
     }
+    AvisarAjustes(avisos, ajustes);
+    return lectura;
 }
 
 } // namespace
@@ -77,30 +110,37 @@ std::optional<Proyecto> LeerProyecto(std::string bytes, const std::string& ruta,
     Avisos avisos(interlocutor, ruta, opciones.silencioso);
     std::optional<LectorClaves> lector;
     // Ignore reads on whatever the file holds, as the program always has.
-    if (!PasoCabecera(avisos, [&] {
-            if (!lector)
-                lector.emplace(AbrirCifrado(std::move(bytes)));
-            ComprobarCabecera(*lector, "*****PROYECTO*****");
-        }))
+    const Paso apertura = EjecutarPaso(avisos, [&] {
+        if (!lector)
+            lector.emplace(AbrirCifrado(std::move(bytes)));
+        ComprobarCabecera(*lector, "*****PROYECTO*****");
+    });
+    if (apertura == Paso::Abortado)
         return std::nullopt;
     if (!lector)
         lector.emplace(std::string());
 
     Proyecto proyecto;
     proyecto.ruta = ruta;
-    if (!PasoCabecera(avisos, [&] {
-            proyecto.aplicacion = lector->Texto("PRO_APL");
-            proyecto.nombre = lector->Texto("PRO_NOM");
-            // The counts are recomputed from the model below.
-            for (const char* clave : {"PRO_IND", "PRO_CMP", "PRO_ETA", "PRO_ALT"})
-                lector->Buscar(clave);
-        }))
+    const Paso cabecera = EjecutarPaso(avisos, [&] {
+        proyecto.aplicacion = lector->Texto("PRO_APL");
+        proyecto.nombre = lector->Texto("PRO_NOM");
+        // The counts are recomputed from the model below.
+        for (const char* clave : {"PRO_IND", "PRO_CMP", "PRO_ETA", "PRO_ALT"})
+            lector->Buscar(clave);
+    });
+    if (cabecera == Paso::Abortado)
         return std::nullopt;
 
-    proyecto.modelo = LeerModelo(*lector, interlocutor);
+    bool modeloCompleto = true;
+    proyecto.modelo = LeerModelo(*lector, interlocutor, modeloCompleto);
     ComprobarFinalModelo(*lector);
     RecalcularCuentas(proyecto);
-    LeerAlternativas(*lector, proyecto, avisos);
+    const Lectura alternativas = LeerAlternativas(*lector, proyecto, avisos);
+    if (alternativas == Lectura::Rechazada)
+        return std::nullopt;
+    proyecto.lecturaParcial = apertura == Paso::Omitido || cabecera == Paso::Omitido || !modeloCompleto ||
+                              alternativas == Lectura::Parcial;
     return proyecto;
 }
 
@@ -108,9 +148,13 @@ std::optional<Proyecto> LeerArchivoProyecto(const std::string& ruta, Interlocuto
                                             const OpcionesLectura& opciones) {
     Avisos avisos(interlocutor, ruta, opciones.silencioso);
     std::string bytes;
-    if (!PasoCabecera(avisos, [&] { bytes = LeerArchivoCompleto(ruta); }))
+    const Paso lectura = EjecutarPaso(avisos, [&] { bytes = LeerArchivoCompleto(ruta); });
+    if (lectura == Paso::Abortado)
         return std::nullopt;
-    return LeerProyecto(std::move(bytes), ruta, interlocutor, opciones);
+    auto proyecto = LeerProyecto(std::move(bytes), ruta, interlocutor, opciones);
+    if (proyecto && lectura == Paso::Omitido)
+        proyecto->lecturaParcial = true;
+    return proyecto;
 }
 
 namespace {

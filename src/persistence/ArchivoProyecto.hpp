@@ -19,6 +19,12 @@ struct OpcionesLectura {
 // - The file and header steps ask Abort/Retry/Ignore on failure; Abort gives nothing.
 // - A failure in the embedded model throws ErrorZenta; the caller reports it.
 // - A failure in the alternatives shows its message and keeps what was read.
+// - Values that no count covers (ALT_NUM missing, empty or short, an
+//   indicator's "_NUM" empty) show a message naming the key and give nothing.
+// - Stored value slots are fitted to the model's functions, with one message
+//   naming each fitted indicator's "_NUM" key.
+// A project that kept what it could after a failure (an ignored step, a
+// component or stage tree, the alternatives) comes back with lecturaParcial.
 std::optional<Proyecto> LeerArchivoProyecto(const std::string& ruta, Interlocutor& interlocutor,
                                             const OpcionesLectura& opciones = {});
 

@@ -81,6 +81,7 @@ void EscribirParametros(EscritorClaves& e, const std::string& id, const FuncionV
 
 void LeerEscalones(LectorClaves& lector, const std::string& id, FuncionValor& f) {
     const int total = CuentaObligatoria(lector, id + "_ESC_NUM");
+    lector.Reservar(static_cast<std::size_t>(total), sizeof(Escalon), id + "_ESC_NUM");
     f.escalones.assign(static_cast<std::size_t>(total), {});
     for (int j = 1; j <= total; ++j) {
         const std::string p = id + "_ESC" + Num(j);
@@ -106,6 +107,7 @@ void EscribirEscalones(EscritorClaves& e, const std::string& id, const FuncionVa
 void LeerElementos(LectorClaves& lector, const std::string& id, FuncionValor& f) {
     LeerParametros(lector, id, f);
     const int total = CuentaObligatoria(lector, id + "_PTN_NUM");
+    lector.Reservar(static_cast<std::size_t>(total), sizeof(ElementoPuntuacion), id + "_PTN_NUM");
     f.elementos.assign(static_cast<std::size_t>(total), {});
     for (int j = 1; j <= total; ++j) {
         const std::string p = id + "_PTN" + Num(j);
@@ -158,6 +160,7 @@ void LeerOptativos(LectorClaves& lector, const std::string& id, FuncionValor& f)
     const int total = CuentaObligatoria(lector, id + "_OPT_NUM");
     auto sel = lector.Buscar(id + "_OPT_SEL");
     f.optativosAValorar = sel.vacia() ? 0 : ParteEntera(sel.valor);
+    lector.Reservar(static_cast<std::size_t>(total), sizeof(Optativo), id + "_OPT_NUM");
     f.optativos.assign(static_cast<std::size_t>(total), {});
     for (int j = 1; j <= total; ++j) {
         auto& opt = f.optativos[j - 1];

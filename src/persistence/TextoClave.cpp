@@ -39,10 +39,17 @@ std::size_t ContarLineas(const std::string& texto) {
     return lineas;
 }
 
+// The records a reader builds may take this many bytes per byte of text,
+// plus a fixed part for small files. With the text itself, its index of keys
+// and the texts read, a reader holds at most about 16 times the file's size.
+constexpr std::size_t kBytesPorByte = 8;
+constexpr std::size_t kBytesFijos = std::size_t{2} << 20;
+
 } // namespace
 
 LectorClaves::LectorClaves(std::string plano)
-    : texto_(std::move(plano)), totalLineas_(ContarLineas(texto_)) {}
+    : texto_(std::move(plano)), totalLineas_(ContarLineas(texto_)),
+      presupuesto_(kBytesPorByte * texto_.size() + kBytesFijos) {}
 
 std::string_view LectorClaves::LineaEn(std::size_t posicion, std::size_t& siguiente) const {
     const char* datos = texto_.data();
@@ -215,10 +222,20 @@ std::int32_t LectorClaves::Entero32(std::string_view clave) {
     }
 }
 
-void LectorClaves::ReservarCeldas(std::size_t celdas, std::string_view clave) {
-    celdasReservadas_ += celdas;
-    if (celdasReservadas_ > 4 * totalLineas_ + 65536)
+void LectorClaves::Reservar(std::size_t elementos, std::size_t tamano, std::string_view clave) {
+    if (tamano != 0 && elementos > presupuesto_ / tamano)
         throw ErrorZenta(error::kEntradaPasaDelFinal, std::string(clave));
+    presupuesto_ -= elementos * tamano;
+}
+
+std::optional<std::string_view>
+LectorClaves::PrimeraClave(const std::function<bool(std::string_view)>& buscada) const {
+    for (std::size_t p = 0; p < texto_.size();) {
+        const auto clave = ClaveDeLinea(LineaEn(p, p));
+        if (!clave.empty() && buscada(clave))
+            return clave;
+    }
+    return std::nullopt;
 }
 
 std::size_t EscritorClaves::EmpezarLinea(std::string_view prefijo, std::string_view sufijo) {

@@ -50,9 +50,17 @@ public:
     // Throws ErrorZenta (13, 6) naming the key when it is not such a number.
     std::int32_t Entero32(std::string_view clave);
 
-    // Draws value cells from their own budget (a few per line: a value array
-    // may be larger than the one stored, its missing cells read as empty).
-    void ReservarCeldas(std::size_t celdas, std::string_view clave);
+    // Draws the memory of elementos records of tamano bytes from a budget of
+    // a few times the text's size, before the reader allocates them; throws
+    // ErrorZenta 62 (naming clave) when the budget would run out. Counts are
+    // backed by lines, but their products are not (sibling comparison rows,
+    // components x stages x value slots, whose missing keys read as empty):
+    // drawing every record from this one budget bounds what any file makes
+    // a reader hold.
+    void Reservar(std::size_t elementos, std::size_t tamano, std::string_view clave);
+
+    // The first key that satisfies the test, from the start of the text.
+    std::optional<std::string_view> PrimeraClave(const std::function<bool(std::string_view)>& buscada) const;
 
     // Lines after the current position, the least that any count must be backed by.
     std::size_t LineasRestantes() const { return totalLineas_ - lineaActual_; }
@@ -84,7 +92,7 @@ private:
     std::size_t lineaActual_ = 0;
     std::size_t totalLineas_ = 0;
     std::size_t elementosReservados_ = 0;
-    std::size_t celdasReservadas_ = 0;
+    std::size_t presupuesto_ = 0;                // bytes Reservar may still hand out
     std::vector<std::uint64_t> clavesPresentes_; // sorted hashes
     bool indiceHecho_ = false;
     bool pasoDelFinal_ = false;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace zenta {
 namespace {
@@ -262,6 +263,133 @@ TEST_F(ArchivoProyecto, UnFalloEnLasAlternativasConservaLoLeido) {
     ASSERT_EQ(interlocutor.mensajes().size(), 1u);
     EXPECT_EQ(interlocutor.mensajes()[0].texto,
               "Error 13 al cargar alternativas.\r\nNo coinciden los tipos.");
+}
+
+// The text with the line of a key replaced (nothing: the line removed).
+std::string ConLinea(std::string texto, const std::string& clave, const std::optional<std::string>& valor) {
+    const auto i = texto.find("\n" + clave + " = ") + 1;
+    const auto fin = texto.find("\r\n", i) + 2;
+    texto.replace(i, fin - i, valor ? clave + " = " + *valor + "\r\n" : std::string());
+    return texto;
+}
+
+Proyecto DosAlternativas() {
+    Proyecto p = ProyectoPequeno();
+    p.alternativas.push_back(CrearAlternativa(p.modelo, "Segunda"));
+    Valores(p.alternativas[1], {1, 1, 0, 1})->total(0) = ValorEntrada::Numero(7);
+    return p;
+}
+
+TEST_F(ArchivoProyecto, ValoresQueNingunaCuentaCubreNoSeLeen) {
+    // Reading on would drop them in silence, and the next save erase them.
+    struct Caso {
+        const char* clave;
+        std::optional<std::string> valor;
+        const char* mensaje;
+    } casos[] = {
+        {"ALT_NUM", std::nullopt,
+         "No se ha podido cargar el proyecto: falta el número de alternativas (la clave ALT_NUM está vacía o "
+         "no existe), pero el archivo contiene alternativas (ALT_A1_NOM)."},
+        {"ALT_NUM", "",
+         "No se ha podido cargar el proyecto: falta el número de alternativas (la clave ALT_NUM está vacía o "
+         "no existe), pero el archivo contiene alternativas (ALT_A1_NOM)."},
+        {"ALT_NUM", "1",
+         "No se ha podido cargar el proyecto: el número de alternativas (ALT_NUM = 1) no cuenta todas las "
+         "del archivo (ALT_A2_NOM)."},
+        {"ALT_A2I1C1R1_NUM", "",
+         "No se ha podido cargar el proyecto: falta el número de valores de un indicador (la clave "
+         "ALT_A2I1C1R1_NUM está vacía o no existe), y sin él se perderían sus valores."},
+        {"ALT_A1I2C1R1_NUM", std::nullopt,
+         "No se ha podido cargar el proyecto: falta el número de valores de un indicador (la clave "
+         "ALT_A1I2C1R1_NUM está vacía o no existe), y sin él se perderían sus valores."},
+    };
+    for (const auto& caso : casos) {
+        InterlocutorGtest interlocutor;
+        EXPECT_FALSE(LeerProyecto(ConLinea(Escribir(DosAlternativas()), caso.clave, caso.valor), "p.zet",
+                                  interlocutor))
+            << caso.clave;
+        ASSERT_EQ(interlocutor.mensajes().size(), 1u) << caso.clave << interlocutor.Registro();
+        EXPECT_EQ(interlocutor.mensajes()[0].titulo, "ZENTA: error");
+        EXPECT_EQ(interlocutor.mensajes()[0].texto, caso.mensaje);
+        EXPECT_EQ(interlocutor.mensajes()[0].icono, Icono::Critico);
+    }
+    // Without alternatives in the file a missing count is no alternative.
+    Proyecto vacio = ProyectoPequeno();
+    vacio.alternativas.clear();
+    InterlocutorGtest interlocutor;
+    auto leido = LeerProyecto(ConLinea(Escribir(vacio), "ALT_NUM", std::nullopt), "p.zet", interlocutor);
+    ASSERT_TRUE(leido);
+    EXPECT_TRUE(leido->alternativas.empty());
+    EXPECT_FALSE(leido->lecturaParcial);
+}
+
+TEST_F(ArchivoProyecto, LasRanurasGuardadasSeAjustanAlModelo) {
+    // The score of I2C1R1 has one element: a stored count of 3 keeps the
+    // first slot and drops the others, a count of 0 leaves the slot empty.
+    Proyecto p = DosAlternativas();
+    Valores(p.alternativas[0], {1, 1, 0, 2})->total(0) = ValorEntrada::Numero(-1);
+    Valores(p.alternativas[1], {1, 1, 0, 2})->total(0) = ValorEntrada::Numero(-1);
+    std::string texto = ConLinea(Escribir(p), "ALT_A1I2C1R1_NUM", "3");
+    texto = ConLinea(texto, "ALT_A2I2C1R1_NUM", "0");
+    const std::string extra =
+        "ALT_A1I2C1R1CC4EE2VV2_VAL = 5000000\r\nALT_A1I2C1R1CC4EE2VV3_VAL = 6000000\r\n";
+    texto.insert(texto.find("ALT_A1I1S1C2R1_NUM"), extra);
+    // A missing cell reads as empty, with no message of its own.
+    texto = ConLinea(texto, "ALT_A2I1C1R1CC4EE2VV1_VAL", std::nullopt);
+    InterlocutorGtest interlocutor;
+    auto leido = LeerProyecto(texto, "p.zet", interlocutor);
+    ASSERT_TRUE(leido);
+    EXPECT_FALSE(leido->lecturaParcial);
+    const auto* primera = Valores(leido->alternativas[0], {1, 1, 0, 2});
+    const auto* segunda = Valores(leido->alternativas[1], {1, 1, 0, 2});
+    EXPECT_EQ(primera->numValores(), 1);
+    EXPECT_EQ(primera->total(0), ValorEntrada::Numero(-1));
+    EXPECT_EQ(segunda->numValores(), 1);
+    EXPECT_TRUE(segunda->total(0).esVacio());
+    EXPECT_TRUE(Valores(leido->alternativas[1], {1, 1, 0, 1})->total(0).esVacio());
+    ASSERT_EQ(interlocutor.mensajes().size(), 1u) << interlocutor.Registro();
+    const Mensaje& m = interlocutor.mensajes()[0];
+    EXPECT_EQ(m.titulo, "ZENTA");
+    EXPECT_EQ(m.icono, Icono::Advertencia);
+    EXPECT_EQ(m.texto,
+              "El número de valores guardado de estos indicadores no coincide con su función de valor "
+              "en el modelo y se ha ajustado a ella: los valores de más se han descartado y los que "
+              "faltan quedan vacíos.\r"
+              "ALT_A1I2C1R1_NUM = 3 (el modelo tiene 1)\r"
+              "ALT_A2I2C1R1_NUM = 0 (el modelo tiene 1)");
+    // Saved again, the counts are the model's.
+    const std::string guardado = Escribir(*leido);
+    EXPECT_NE(guardado.find("ALT_A1I2C1R1_NUM = 1\r\n"), std::string::npos);
+    EXPECT_EQ(guardado.find("VV2_VAL"), std::string::npos);
+}
+
+TEST_F(ArchivoProyecto, UnaLecturaQueOmitioUnaParteLoDice) {
+    struct Caso {
+        const char* nombre;
+        std::string texto;
+        bool parcial;
+    } casos[] = {
+        {"whole", Escribir(DosAlternativas()), false},
+        {"alternatives cut short",
+         Escribir(DosAlternativas()).substr(0, Escribir(DosAlternativas()).find("ALT_A2_NOM")), true},
+        {"a value that is not a number",
+         ConLinea(Escribir(DosAlternativas()), "ALT_A2I1C1R1CC1EE1VV1_VAL", "x"), true},
+        {"components that cannot be read", ConLinea(Escribir(DosAlternativas()), "CMP_C2_NUM", "dos"), true},
+    };
+    for (const auto& caso : casos) {
+        InterlocutorGtest interlocutor;
+        auto leido = LeerProyecto(caso.texto, "p.zet", interlocutor);
+        ASSERT_TRUE(leido) << caso.nombre;
+        EXPECT_EQ(leido->lecturaParcial, caso.parcial) << caso.nombre << "\n" << interlocutor.Registro();
+    }
+    // Ignore on a broken first line reads on, and says so.
+    InterlocutorGtest interlocutor;
+    interlocutor.Responder(Respuesta::Ignorar);
+    auto leido =
+        LeerProyecto("*****PROYECTO****" + Escribir(DosAlternativas()).substr(18), "p.zet", interlocutor);
+    ASSERT_TRUE(leido);
+    EXPECT_EQ(leido->alternativas.size(), 2u);
+    EXPECT_TRUE(leido->lecturaParcial);
 }
 
 } // namespace

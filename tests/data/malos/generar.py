@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the bad-file corpus from the bundled examples and a values
-template of the example project (given as the first argument). Run it again
-only to rebuild the corpus; the expected outcomes live in esperado.tsv."""
+template of the example project (given as the first argument, as
+`zenta export-csv examples/proyecto-edificio.txt -o plantilla.csv --decimal ,`
+writes it). Run it again only to rebuild the corpus; the expected outcomes
+live in esperado.tsv."""
 import random
 import sys
 from pathlib import Path
@@ -62,6 +64,32 @@ def linea_csv(texto: bytes, n: int, nueva: bytes) -> bytes:
     return b"\r\n".join(lineas)
 
 
+def modelo_hermanos(requerimientos: int) -> bytes:
+    """The example's header and a count of requirements backed by as many
+    short lines: every requirement's comparison row is as long as the count."""
+    lineas = [modelo[: modelo.index(b"*****REQUERIMIENTOS*****")].rstrip(b"\r\n"),
+              b"*****REQUERIMIENTOS*****", b"REQ_NUMR = %d" % requerimientos]
+    lineas += [b"x = 0"] * requerimientos
+    lineas += [b"*****COMPONENTES*****", b"CMP_NUM = 0", b"*****ETAPAS*****", b"ETA_NUM = 0"]
+    return b"\r\n".join(lineas) + b"\r\n"
+
+
+def proyecto_productos(n: int) -> bytes:
+    """A small project whose one indicator has n options over n components
+    and n stages: every alternative holds (n + 1) x (n + 1) x n value cells."""
+    lineas = [b"*****PROYECTO*****", b"PRO_APL = ", b"PRO_NOM = Productos", b"PRO_IND = 1",
+              b"PRO_CMP = %d" % (n + 1), b"PRO_ETA = %d" % (n + 1), b"PRO_ALT = 1",
+              b"*****MODELO*****", b"MOD_NOM = Productos", b"*****REQUERIMIENTOS*****", b"REQ_NUMR = 1",
+              b"REQ_R1_NUMC = 1", b"REQ_C1R1_NUMI = 1", b"*****FUNCION VALOR I1C1R1*****",
+              b"FUN_I1C1R1_TIP = fOptativos", b"FUN_I1C1R1_OPT_NUM = %d" % n, b"FUN_I1C1R1_OPT_SEL = 1",
+              b"*****COMPONENTES*****", b"CMP_NUM = %d" % n]
+    lineas += [b"CMP_C%d_NUM = 0" % c for c in range(1, n + 1)]
+    lineas += [b"*****ETAPAS*****", b"ETA_NUM = %d" % n]
+    lineas += [b"ETA_NOM%d = e" % e for e in range(1, n + 1)]
+    lineas += [b"*****ALTERNATIVAS*****", b"ALT_NUM = 1", b"ALT_A1_NOM = A", b"ALT_A1I1C1R1_NUM = %d" % n]
+    return b"\r\n".join(lineas) + b"\r\n"
+
+
 archivos = {
     # Models
     "modelo-vacio.zep": b"",
@@ -113,6 +141,14 @@ archivos = {
     "proyecto-lineas-sin-igual.zet": proyecto.replace(b" = ", b"   "),
     "proyecto-valor-diminuto.zet": cambiar(proyecto, b"ALT_A1I1C1R1CC1EE1VV1_VAL", b"1e-400"),
     "proyecto-valor-enorme.zet": cambiar(proyecto, b"ALT_A1I1C1R1CC1EE1VV1_VAL", b"1e400"),
+    # Counts that the file does not back, products of counts, slots that disagree with the model
+    "modelo-hermanos-enormes.zep": modelo_hermanos(4000),
+    "proyecto-productos-enormes.zet": proyecto_productos(300),
+    "proyecto-sin-cuenta-de-alternativas.zet": quitar(proyecto, b"ALT_NUM"),
+    "proyecto-cuenta-de-alternativas-vacia.zet": cambiar(proyecto, b"ALT_NUM", b""),
+    "proyecto-alternativas-sin-contar.zet": cambiar(proyecto, b"ALT_NUM", b"2"),
+    "proyecto-cuenta-de-valores-vacia.zet": cambiar(proyecto, b"ALT_A2I1C1R1_NUM", b""),
+    "proyecto-optativos-de-mas.zet": cambiar(proyecto, b"ALT_A1I1C2R3_NUM", b"4"),
     # Values files
     "valores-vacio.csv": b"",
     "valores-solo-aviso.csv": b"\r\n".join(plantilla.split(b"\r\n")[:3]) + b"\r\n",
