@@ -5,6 +5,7 @@
 #include "cli/Regional.hpp"
 
 #include "cli/InterlocutorConsola.hpp"
+#include "cli/LecturaProyecto.hpp"
 #include "cli/Opciones.hpp"
 #include "cli/TablaResultados.hpp"
 #include "core/Errores.hpp"
@@ -15,18 +16,6 @@
 
 namespace zenta {
 namespace {
-
-// The user's decimal character for messages and the results table.
-
-std::optional<Proyecto> Leer(const std::string& verbo, const std::string& ruta, Interlocutor& interlocutor,
-                             std::ostream& err) {
-    try {
-        return LeerArchivoProyecto(ruta, interlocutor);
-    } catch (const ErrorZenta& e) {
-        err << "zenta " << verbo << ": " << ruta << ": " << e.what() << '\n';
-        return std::nullopt;
-    }
-}
 
 void EscribirLista(std::ostream& out, const ListaComprobacion& lista) {
     for (const auto& linea : lista.lineas)
@@ -40,7 +29,7 @@ int VerboCheck(const Argumentos& args, std::ostream& out, std::ostream& err) {
     if (!opciones)
         return kSalidaUso;
     InterlocutorConsola interlocutor(err);
-    auto proyecto = Leer("check", opciones->posicionales[0], interlocutor, err);
+    auto proyecto = LeerProyectoEntero("check", opciones->posicionales[0], interlocutor, err);
     if (!proyecto)
         return kSalidaUso;
     ListaComprobacion lista = Compilar(*proyecto);
@@ -59,7 +48,7 @@ int VerboCompile(const Argumentos& args, std::ostream& out, std::ostream& err) {
         return kSalidaUso;
     }
     InterlocutorConsola interlocutor(err);
-    auto proyecto = Leer("compile", opciones->posicionales[0], interlocutor, err);
+    auto proyecto = LeerProyectoEntero("compile", opciones->posicionales[0], interlocutor, err);
     if (!proyecto)
         return kSalidaUso;
 

@@ -3,6 +3,7 @@
 #include "cli/Verbos.hpp"
 
 #include "cli/InterlocutorConsola.hpp"
+#include "cli/LecturaProyecto.hpp"
 #include "cli/Opciones.hpp"
 #include "cli/Regional.hpp"
 #include "core/Archivos.hpp"
@@ -47,16 +48,6 @@ std::optional<Pedido> Analizar(const Argumentos& args, std::size_t posicionales,
     return pedido;
 }
 
-std::optional<Proyecto> LeerProyectoCsv(const std::string& verbo, const std::string& ruta,
-                                        Interlocutor& interlocutor, std::ostream& err) {
-    try {
-        return LeerArchivoProyecto(ruta, interlocutor);
-    } catch (const ErrorZenta& e) {
-        err << "zenta " << verbo << ": " << ruta << ": " << e.what() << '\n';
-        return std::nullopt;
-    }
-}
-
 // The summary's CR line breaks as terminal lines.
 std::string LineasDeTerminal(std::string texto) {
     std::replace(texto.begin(), texto.end(), '\r', '\n');
@@ -71,7 +62,7 @@ int VerboExportCsv(const Argumentos& args, std::ostream&, std::ostream& err) {
     if (!pedido)
         return kSalidaUso;
     InterlocutorConsola interlocutor(err);
-    auto proyecto = LeerProyectoCsv("export-csv", pedido->opciones.posicionales[0], interlocutor, err);
+    auto proyecto = LeerProyectoEntero("export-csv", pedido->opciones.posicionales[0], interlocutor, err);
     if (!proyecto)
         return kSalidaUso;
     try {
@@ -89,7 +80,7 @@ int VerboImportCsv(const Argumentos& args, std::ostream& out, std::ostream& err)
     if (!pedido)
         return kSalidaUso;
     InterlocutorConsola interlocutor(err);
-    auto proyecto = LeerProyectoCsv("import-csv", pedido->opciones.posicionales[0], interlocutor, err);
+    auto proyecto = LeerProyectoEntero("import-csv", pedido->opciones.posicionales[0], interlocutor, err);
     if (!proyecto)
         return kSalidaUso;
     const std::string& rutaValores = pedido->opciones.posicionales[1];
@@ -104,11 +95,13 @@ int VerboImportCsv(const Argumentos& args, std::ostream& out, std::ostream& err)
     CamposNoNumericos noNumericos;
     if (!LeerValoresCSVBytes(bytes, copia, pedido->decimal, interlocutor, &noNumericos))
         return kSalidaRechazo;
-    const ResumenImportacion resumen =
+    const auto resumen =
         FusionarValoresCSV(*proyecto, copia, pedido->opciones.Bandera("--overwrite"), interlocutor);
+    if (!resumen)
+        return kSalidaRechazo;
     if (!GuardarProyecto(pedido->salida, *proyecto, pedido->decimal, interlocutor))
         return kSalidaUso;
-    out << LineasDeTerminal(TextoResumenImportacion(resumen)) << '\n';
+    out << LineasDeTerminal(TextoResumenImportacion(*resumen)) << '\n';
     // After the summary, so that nothing is emptied unseen; the import stands.
     if (noNumericos.total > 0)
         err << LineasDeTerminal(TextoCamposNoNumericos(noNumericos)) << '\n';

@@ -1,6 +1,7 @@
 #include "exchange/ImportarValoresCSV.hpp"
 
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace zenta {
@@ -31,18 +32,31 @@ template <typename Lista> std::optional<int> PorNombre(const Lista& lista, const
     return std::nullopt;
 }
 
+// Counts are 16-bit in the program's files: no reader accepts more.
+constexpr std::size_t kMaximoAlternativas = 32767;
+
 class Fusion {
 public:
     Fusion(Proyecto& proyecto, const Proyecto& copia, bool sobrescribir, Interlocutor& interlocutor)
         : proyecto_(proyecto), copia_(copia), sobrescribir_(sobrescribir), interlocutor_(interlocutor) {}
 
-    ResumenImportacion Fusionar() {
+    std::optional<ResumenImportacion> Fusionar() {
+        const std::vector<const Alternativa*> nuevas = AlternativasNuevas();
+        if (proyecto_.alternativas.size() + nuevas.size() > kMaximoAlternativas) {
+            interlocutor_.Mostrar({"ZENTA: error en la importación de valores",
+                                   "La importación crearía " + std::to_string(nuevas.size()) +
+                                       " alternativas nuevas y el proyecto, que tiene " +
+                                       std::to_string(proyecto_.alternativas.size()) +
+                                       ", pasaría del máximo de " + std::to_string(kMaximoAlternativas) +
+                                       " alternativas.\nNo se ha importado ningún valor.",
+                                   Icono::Critico, Botones::Aceptar});
+            return std::nullopt;
+        }
         ResumenImportacion resumen;
         resumen.alternativasAntes = int(proyecto_.alternativas.size());
         resumen.alternativasFichero = int(copia_.alternativas.size());
-        for (const auto& alt : copia_.alternativas)
-            if (!PorNombre(proyecto_.alternativas, alt.nombre))
-                proyecto_.alternativas.push_back(CrearAlternativa(proyecto_.modelo, alt.nombre));
+        for (const Alternativa* alt : nuevas)
+            proyecto_.alternativas.push_back(CrearAlternativa(proyecto_.modelo, alt->nombre));
         resumen.alternativasDespues = int(proyecto_.alternativas.size());
 
         std::vector<std::pair<ClaveIndicador, PosicionIndicador>> delFichero;
@@ -63,6 +77,18 @@ public:
     }
 
 private:
+    // The file's alternatives that the project lacks, in the file's order.
+    std::vector<const Alternativa*> AlternativasNuevas() const {
+        std::unordered_set<std::string_view> existentes;
+        for (const auto& alt : proyecto_.alternativas)
+            existentes.insert(alt.nombre);
+        std::vector<const Alternativa*> nuevas;
+        for (const auto& alt : copia_.alternativas)
+            if (existentes.insert(alt.nombre).second)
+                nuevas.push_back(&alt);
+        return nuevas;
+    }
+
     void ActualizarIndicador(const PosicionIndicador& p, const FuncionValor& funcion,
                              const PosicionIndicador& pc, const NodoRequerimiento& delFichero) {
         for (std::size_t a = 0; a < proyecto_.alternativas.size(); ++a) {
@@ -130,8 +156,8 @@ private:
 
 } // namespace
 
-ResumenImportacion FusionarValoresCSV(Proyecto& proyecto, const Proyecto& copia, bool sobrescribir,
-                                      Interlocutor& interlocutor) {
+std::optional<ResumenImportacion> FusionarValoresCSV(Proyecto& proyecto, const Proyecto& copia,
+                                                     bool sobrescribir, Interlocutor& interlocutor) {
     return Fusion(proyecto, copia, sobrescribir, interlocutor).Fusionar();
 }
 
@@ -151,11 +177,12 @@ std::string TextoResumenImportacion(const ResumenImportacion& r) {
     return texto;
 }
 
-ResumenImportacion ImportarValoresCSV(Proyecto& proyecto, const Proyecto& copia, bool sobrescribir,
-                                      Interlocutor& interlocutor) {
-    ResumenImportacion resumen = FusionarValoresCSV(proyecto, copia, sobrescribir, interlocutor);
-    interlocutor.Mostrar({"ZENTA: importación de valores", TextoResumenImportacion(resumen),
-                          Icono::Informacion, Botones::Aceptar});
+std::optional<ResumenImportacion> ImportarValoresCSV(Proyecto& proyecto, const Proyecto& copia,
+                                                     bool sobrescribir, Interlocutor& interlocutor) {
+    auto resumen = FusionarValoresCSV(proyecto, copia, sobrescribir, interlocutor);
+    if (resumen)
+        interlocutor.Mostrar({"ZENTA: importación de valores", TextoResumenImportacion(*resumen),
+                              Icono::Informacion, Botones::Aceptar});
     return resumen;
 }
 

@@ -3,6 +3,7 @@
 #include "core/Mensajes.hpp"
 #include "core/Proyecto.hpp"
 
+#include <optional>
 #include <string>
 
 namespace zenta {
@@ -21,15 +22,17 @@ struct ResumenImportacion {
 // sobrescribir is set or the project's cell is empty (copying an empty cell
 // empties it). An alternative that would end with more optional indicators
 // valued than its function allows keeps that indicator's previous values,
-// with a message through the interlocutor.
-ResumenImportacion FusionarValoresCSV(Proyecto& proyecto, const Proyecto& copia, bool sobrescribir,
-                                      Interlocutor& interlocutor);
+// with a message through the interlocutor. An import that would take the
+// project past 32,767 alternatives is refused whole, with a message: nothing
+// changes and nothing comes back.
+std::optional<ResumenImportacion> FusionarValoresCSV(Proyecto& proyecto, const Proyecto& copia,
+                                                     bool sobrescribir, Interlocutor& interlocutor);
 
 // The summary shown after an import, lines separated by CR.
 std::string TextoResumenImportacion(const ResumenImportacion& resumen);
 
 // FusionarValoresCSV, then the summary through the interlocutor.
-ResumenImportacion ImportarValoresCSV(Proyecto& proyecto, const Proyecto& copia, bool sobrescribir,
-                                      Interlocutor& interlocutor);
+std::optional<ResumenImportacion> ImportarValoresCSV(Proyecto& proyecto, const Proyecto& copia,
+                                                     bool sobrescribir, Interlocutor& interlocutor);
 
 } // namespace zenta

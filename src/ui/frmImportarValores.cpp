@@ -112,7 +112,10 @@ bool frmImportarValores::Importar() {
     const std::size_t antes = sesion_.proyecto().alternativas.size();
     {
         CursorEspera espera;
-        ImportarValoresCSV(sesion_.proyecto(), copia, optSobreescribir_->isChecked(), sesion_.interlocutor());
+        // Refused (too many alternatives): nothing changed, the dialog stays.
+        if (!ImportarValoresCSV(sesion_.proyecto(), copia, optSobreescribir_->isChecked(),
+                                sesion_.interlocutor()))
+            return false;
     }
     if (noNumericos.total > 0)
         sesion_.interlocutor().Mostrar({"ZENTA: importación de valores", TextoCamposNoNumericos(noNumericos),

@@ -142,6 +142,43 @@ TEST(ImportarValoresCSV, DemasiadosOptativosMantienenLosValoresDeEsaAlternativa)
         "importación.");
 }
 
+TEST(ImportarValoresCSV, PasarDe32767AlternativasSeRechazaSinCambiarNada) {
+    // Counts are 16-bit in the files: a project past 32,767 could not be read back.
+    std::vector<std::string> nombres;
+    for (int a = 1; a <= 32765; ++a)
+        nombres.push_back("P" + std::to_string(a));
+    Proyecto proyecto = ProyectoPrueba({}, nombres);
+    const Proyecto antes = proyecto;
+    struct Caso {
+        std::vector<std::string> delFichero;
+        bool importa;
+    } casos[] = {
+        {{"P1", "N1", "N2"}, true},        // 32,767 after: the most a file holds
+        {{"N1", "N2", "N3"}, false},       // 32,768
+        {{"P2", "N1", "N2", "N3"}, false}, // the one already there adds nothing
+    };
+    for (const auto& caso : casos) {
+        proyecto = antes;
+        Proyecto copia = ProyectoPrueba({}, caso.delFichero);
+        prueba::RellenarTotales(copia, 1000.0);
+        prueba::InterlocutorGtest interlocutor;
+        const auto resumen = ImportarValoresCSV(proyecto, copia, true, interlocutor);
+        ASSERT_EQ(resumen.has_value(), caso.importa) << caso.delFichero.size();
+        ASSERT_EQ(interlocutor.mensajes().size(), 1u);
+        if (caso.importa) {
+            EXPECT_EQ(proyecto.alternativas.size(), 32767u);
+            EXPECT_EQ(resumen->alternativasDespues, 32767);
+            continue;
+        }
+        EXPECT_EQ(proyecto.alternativas, antes.alternativas);
+        const Mensaje& m = interlocutor.mensajes()[0];
+        EXPECT_EQ(m.titulo, "ZENTA: error en la importación de valores");
+        EXPECT_EQ(m.texto, "La importación crearía 3 alternativas nuevas y el proyecto, que tiene 32765, "
+                           "pasaría del máximo de 32767 alternativas.\nNo se ha importado ningún valor.");
+        EXPECT_EQ(m.icono, Icono::Critico);
+    }
+}
+
 TEST(ImportarValoresCSV, SinAlternativasLaPlantillaSeLeeYNoCreaNinguna) {
     Proyecto proyecto = ProyectoPrueba({}, {});
     prueba::InterlocutorGtest interlocutor;
