@@ -54,6 +54,15 @@ std::string Unir(std::string_view carpeta, std::string_view nombre) {
     return ruta + std::string(nombre);
 }
 
+bool MismoArchivo(const std::string& una, const std::string& otra) {
+    std::error_code ec, ecOtra;
+    if (fs::equivalent(una, otra, ec))
+        return true;
+    const auto canonica = fs::weakly_canonical(una, ec);
+    const auto canonicaOtra = fs::weakly_canonical(otra, ecOtra);
+    return ec || ecOtra ? una == otra : canonica == canonicaOtra;
+}
+
 bool ExisteArchivo(const std::string& ruta) {
     std::error_code ec;
     return fs::is_regular_file(ruta, ec);

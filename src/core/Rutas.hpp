@@ -15,6 +15,10 @@ std::string Extension(std::string_view ruta);
 // Folder and name joined with the system's separator.
 std::string Unir(std::string_view carpeta, std::string_view nombre);
 
+// Whether two paths name the same file (through links, "..", another
+// spelling); two paths of files that do not exist compare as texts.
+bool MismoArchivo(const std::string& una, const std::string& otra);
+
 bool ExisteArchivo(const std::string& ruta);
 bool ExisteCarpeta(const std::string& ruta);
 // True when a file can be created in the folder (it is created if missing).

@@ -4,6 +4,7 @@
 #include "core/Rutas.hpp"
 #include "evaluation/Agregacion.hpp"
 #include "evaluation/ProyectoCompilado.hpp"
+#include "persistence/ArchivoProyecto.hpp"
 
 namespace zenta {
 namespace {
@@ -41,6 +42,12 @@ D CrearArchivo(Proyecto& proyecto, const EntornoCompilacion& entorno) {
     auto ruta = ElegirRutaCompilado(proyecto, entorno);
     if (!ruta)
         return D::Cancelado;
+    // A compiled file holds the whole project: written over the file that
+    // did not read whole, it would lose what was not read.
+    if (proyecto.lecturaParcial && MismoArchivo(*ruta, proyecto.ruta)) {
+        interlocutor.Mostrar(AvisoLecturaParcial(proyecto.ruta));
+        return D::Cancelado;
+    }
     proyecto.rutaCompilado = *ruta;
 
     struct Ocupado {

@@ -157,6 +157,13 @@ std::optional<Proyecto> LeerArchivoProyecto(const std::string& ruta, Interlocuto
     return proyecto;
 }
 
+Mensaje AvisoLecturaParcial(const std::string& ruta) {
+    return {"ZENTA USUARIO",
+            "El proyecto no se cargó entero desde " + ruta +
+                ": guardarlo sobre ese archivo perdería lo que no se pudo leer.\nGuárdelo con otro nombre.",
+            Icono::Advertencia, Botones::Aceptar};
+}
+
 namespace {
 
 // The PROYECTO section and the model sections: what precedes the alternatives.

@@ -40,6 +40,10 @@ void EscribirProyecto(EscritorClaves& escritor, const Proyecto& proyecto);
 bool GuardarProyecto(const std::string& ruta, const Proyecto& proyecto, char decimal,
                      Interlocutor& interlocutor);
 
+// The warning shown instead of writing a project that did not read whole
+// over the file it was read from: the program asks for another name.
+Mensaje AvisoLecturaParcial(const std::string& ruta);
+
 // Writes one entered value in its stored form.
 std::string TextoValorEntrada(const ValorEntrada& valor, char decimal);
 

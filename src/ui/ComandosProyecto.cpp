@@ -132,27 +132,34 @@ std::optional<std::string> ComandosProyecto::PedirRutaGuardar(const std::string&
 }
 
 bool ComandosProyecto::Escribir(Proyecto& proyecto, const std::string& ruta) {
+    // Over the file a project did not read whole from, what was not read would be lost.
+    if (proyecto.lecturaParcial && MismoArchivo(ruta, proyecto.ruta)) {
+        sesion_.interlocutor().Mostrar(AvisoLecturaParcial(proyecto.ruta));
+        return false;
+    }
+    proyecto.ruta = ruta;
+    proyecto.modelo.ruta = ruta;
     ventana_.PonerTitulo(ruta);
     if (!zenta::GuardarProyecto(ruta, proyecto, sesion_.decimal(), sesion_.interlocutor()))
         return false;
+    proyecto.lecturaParcial = false;
     sesion_.marcarCambios(false);
     return true;
 }
 
 bool ComandosProyecto::GuardarProyecto(Proyecto& proyecto) {
     CursorEspera espera;
-    if (proyecto.ruta.empty() || EsCompilado(proyecto.ruta)) {
-        // The paths change only once the user has chosen a name: a cancelled
-        // dialog must not leave a path without extension to be saved to later.
-        const std::string propuesta =
-            proyecto.modelo.ruta.empty() ? proyecto.ruta : SinExtension(proyecto.modelo.ruta);
-        const auto ruta = PedirRutaGuardar(propuesta);
-        if (!ruta)
-            return false;
-        proyecto.ruta = *ruta;
-        proyecto.modelo.ruta = *ruta;
+    if (!proyecto.ruta.empty() && !EsCompilado(proyecto.ruta) && !proyecto.lecturaParcial)
+        return Escribir(proyecto, proyecto.ruta);
+    std::string propuesta = proyecto.modelo.ruta.empty() ? proyecto.ruta : SinExtension(proyecto.modelo.ruta);
+    if (proyecto.lecturaParcial) {
+        sesion_.interlocutor().Mostrar(AvisoLecturaParcial(proyecto.ruta));
+        propuesta = SinExtension(proyecto.ruta) + " (copia)";
     }
-    return Escribir(proyecto, proyecto.ruta);
+    // The paths change only once the user has chosen a name: a cancelled
+    // dialog must not leave a path without extension to be saved to later.
+    const auto ruta = PedirRutaGuardar(propuesta);
+    return ruta && Escribir(proyecto, *ruta);
 }
 
 bool ComandosProyecto::GuardarProyectoComo(Proyecto& proyecto) {
@@ -160,11 +167,7 @@ bool ComandosProyecto::GuardarProyectoComo(Proyecto& proyecto) {
     if (propuesta.empty() && !proyecto.modelo.ruta.empty())
         propuesta = SinExtension(proyecto.modelo.ruta);
     const auto ruta = PedirRutaGuardar(propuesta);
-    if (!ruta)
-        return false;
-    proyecto.ruta = *ruta;
-    proyecto.modelo.ruta = *ruta;
-    return Escribir(proyecto, *ruta);
+    return ruta && Escribir(proyecto, *ruta);
 }
 
 bool ComandosProyecto::PreguntarSalida() {

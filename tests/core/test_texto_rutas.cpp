@@ -1,10 +1,12 @@
 #include "core/Rutas.hpp"
 #include "core/Texto.hpp"
+#include "support/CarpetaTemporal.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace zenta {
 namespace {
@@ -74,6 +76,30 @@ TEST(Rutas, DirectorioNombreBaseYExtension) {
         EXPECT_EQ(NombreBase(c.ruta), c.base) << c.ruta;
         EXPECT_EQ(Extension(c.ruta), c.extension) << c.ruta;
     }
+}
+
+TEST(Rutas, MismoArchivoPorEnlacesYOtrasGrafias) {
+    prueba::CarpetaTemporal carpeta;
+    std::filesystem::create_directories(carpeta.ruta() / "sub");
+    std::ofstream(carpeta / "sub/p.zet") << "x";
+    std::ofstream(carpeta / "otro.zet") << "x";
+    std::filesystem::create_symlink("sub/p.zet", carpeta.ruta() / "enlace.zet");
+    const std::string p = carpeta / "sub/p.zet";
+    const struct {
+        std::string otra;
+        bool misma;
+    } casos[] = {
+        {p, true},
+        {carpeta / "sub/../sub/p.zet", true},
+        {carpeta / "enlace.zet", true},
+        {carpeta / "otro.zet", false},
+        {carpeta / "sub/nuevo.zet", false},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(MismoArchivo(p, caso.otra), caso.misma) << caso.otra;
+    // Files not written yet: by their text, once their spelling is made plain.
+    EXPECT_TRUE(MismoArchivo(carpeta / "sub/nuevo.zet", carpeta / "sub/./nuevo.zet"));
+    EXPECT_FALSE(MismoArchivo(carpeta / "sub/nuevo.zet", carpeta / "sub/viejo.zet"));
 }
 
 } // namespace

@@ -110,6 +110,29 @@ TEST_F(SecuenciaCompilacion, EvaluationErrorWritesNothing) {
     EXPECT_EQ(ocupado_, (std::vector<bool>{true, false}));
 }
 
+TEST_F(SecuenciaCompilacion, NeverWritesOverTheFileAProjectDidNotReadWholeFrom) {
+    proyecto_.ruta = Ruta("obra.zeu");
+    GuardarArchivoAtomico(proyecto_.ruta, "lo que no se pudo leer");
+    proyecto_.lecturaParcial = true;
+    interlocutor_.Responder(Respuesta::Si);
+    interlocutor_.ElegirRuta(proyecto_.ruta);
+    ResultadoCompilacion r = Ejecutar();
+    EXPECT_EQ(r.desenlace, D::Cancelado);
+    EXPECT_EQ(LeerArchivoCompleto(proyecto_.ruta), "lo que no se pudo leer");
+    ASSERT_EQ(interlocutor_.mensajes().size(), 2u);
+    EXPECT_EQ(interlocutor_.mensajes()[1].titulo, "ZENTA USUARIO");
+    EXPECT_EQ(
+        interlocutor_.mensajes()[1].texto,
+        "El proyecto no se cargó entero desde " + proyecto_.ruta +
+            ": guardarlo sobre ese archivo perdería lo que no se pudo leer.\nGuárdelo con otro nombre.");
+    EXPECT_EQ(interlocutor_.mensajes()[1].icono, Icono::Advertencia);
+    // Another file takes it.
+    interlocutor_.Olvidar();
+    interlocutor_.Responder(Respuesta::Si);
+    interlocutor_.ElegirRuta(Ruta("otra.zeu"));
+    EXPECT_EQ(Ejecutar().desenlace, D::Creado);
+}
+
 TEST_F(SecuenciaCompilacion, NewProjectStartsTheDialogInTheProgramFolder) {
     proyecto_.ruta.clear();
     interlocutor_.Responder(Respuesta::Si);

@@ -272,6 +272,72 @@ private slots:
         Terminar(prueba);
     }
 
+    void guardarUnProyectoLeidoAMediasPideOtroNombre_data() {
+        QTest::addColumn<QString>("elegido"); // "otro", "mismo" (the file it was read from) or "" (cancelled)
+        QTest::addColumn<bool>("escrito");
+        QTest::newRow("otro nombre") << QStringLiteral("otro") << true;
+        QTest::newRow("el mismo archivo") << QStringLiteral("mismo") << false;
+        QTest::newRow("cancelado") << QString() << false;
+    }
+    void guardarUnProyectoLeidoAMediasPideOtroNombre() {
+        QFETCH(QString, elegido);
+        QFETCH(bool, escrito);
+        SesionDePrueba prueba;
+        frmPrincipal ventana(prueba.sesion);
+        ventana.show();
+        // The example cut inside its second alternative: the first one reads,
+        // the second keeps what it had, the third is lost.
+        QFile ejemplo(QStringLiteral(ZENTA_EXAMPLES "/proyecto-edificio.txt"));
+        QVERIFY(ejemplo.open(QIODevice::ReadOnly));
+        const QByteArray texto = ejemplo.readAll();
+        const QByteArray cortado = texto.left(texto.indexOf("ALT_A2I1C1R1CC2EE3VV1_VAL"));
+        const std::string ruta = prueba.Ruta(QStringLiteral("cortado.zet"));
+        QFile archivo(QString::fromStdString(ruta));
+        QVERIFY(archivo.open(QIODevice::WriteOnly));
+        archivo.write(cortado);
+        archivo.close();
+        AbrirCon(prueba, ventana, ruta);
+        QVERIFY(QString::fromStdString(prueba.interlocutor.Registro())
+                    .contains("Error 62 al cargar alternativas."));
+        QCOMPARE(prueba.sesion.proyecto().alternativas.size(), std::size_t(2));
+        prueba.interlocutor.Olvidar();
+
+        const std::string otro = prueba.Ruta(QStringLiteral("recuperado.zet"));
+        if (elegido.isEmpty())
+            prueba.interlocutor.ElegirRuta(std::nullopt);
+        else
+            prueba.interlocutor.ElegirRuta(elegido == "mismo" ? ruta : otro);
+        PulsarEnBarra(&ventana, "tlbPrincipal", "Guardar");
+
+        const std::string aviso = "El proyecto no se cargó entero desde " + ruta +
+                                  ": guardarlo sobre ese archivo perdería lo que no se pudo leer.\nGuárdelo "
+                                  "con otro nombre.";
+        const auto& mensajes = prueba.interlocutor.mensajes();
+        QCOMPARE(mensajes.at(0).titulo, std::string("ZENTA USUARIO"));
+        QCOMPARE(mensajes.at(0).texto, aviso);
+        QCOMPARE(mensajes.at(0).icono, Icono::Advertencia);
+        // Choosing the same file again is refused with the same words.
+        QCOMPARE(mensajes.size(), std::size_t(elegido == "mismo" ? 2 : 1));
+        const DialogoArchivo& dialogo = prueba.interlocutor.dialogos().at(0);
+        QCOMPARE(dialogo.titulo, std::string("Guardar proyecto como..."));
+        QCOMPARE(dialogo.carpetaInicial, prueba.Ruta(QString()).substr(0, ruta.rfind('/')));
+        QCOMPARE(dialogo.nombreArchivo, std::string("cortado (copia)"));
+        QCOMPARE(archivo.open(QIODevice::ReadOnly) ? archivo.readAll() : QByteArray(), cortado);
+        archivo.close();
+        QCOMPARE(QFileInfo::exists(QString::fromStdString(otro)), escrito);
+        QCOMPARE(prueba.sesion.proyecto().ruta, escrito ? otro : ruta);
+        QCOMPARE(ventana.windowTitle(), Titulo(escrito ? otro : ruta));
+        if (escrito) {
+            // The new file holds the whole project: the next save goes there without asking.
+            prueba.interlocutor.Olvidar();
+            PulsarEnBarra(&ventana, "tlbPrincipal", "Guardar");
+            QVERIFY(prueba.interlocutor.mensajes().empty());
+            QVERIFY(prueba.interlocutor.dialogos().empty());
+            QCOMPARE(Leer(otro).alternativas.size(), std::size_t(2));
+        }
+        Terminar(prueba);
+    }
+
     void abrirFallidoConservaElProyecto_data() {
         QTest::addColumn<QByteArray>("contenido");
         QTest::addColumn<QString>("mensaje");

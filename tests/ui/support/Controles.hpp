@@ -1,7 +1,9 @@
 #pragma once
 // Finding a window's controls by name, failing the test when one is missing.
 #include <QAbstractButton>
+#include <QAction>
 #include <QTest>
+#include <QToolBar>
 #include <QWidget>
 
 namespace zenta::prueba {
@@ -15,6 +17,14 @@ template <typename T> T* Hijo(QObject* ventana, const char* nombre) {
 
 inline void Pulsar(QObject* ventana, const char* boton) {
     QTest::mouseClick(Hijo<QAbstractButton>(ventana, boton), Qt::LeftButton);
+}
+
+// Clicks the button of a tool-bar action, as a user does.
+inline void PulsarEnBarra(QObject* ventana, const char* barra, const char* accion) {
+    QWidget* boton = Hijo<QToolBar>(ventana, barra)->widgetForAction(Hijo<QAction>(ventana, accion));
+    if (!boton)
+        qFatal("No button for %s on %s", accion, barra);
+    QTest::mouseClick(boton, Qt::LeftButton);
 }
 
 } // namespace zenta::prueba
