@@ -229,8 +229,9 @@ void LectorClaves::Reservar(std::size_t elementos, std::size_t tamano, std::stri
 }
 
 std::optional<std::string_view>
-LectorClaves::PrimeraClave(const std::function<bool(std::string_view)>& buscada) const {
-    for (std::size_t p = 0; p < texto_.size();) {
+LectorClaves::PrimeraClave(const std::function<bool(std::string_view)>& buscada,
+                           bool desdeElPrincipio) const {
+    for (std::size_t p = desdeElPrincipio ? 0 : posicion_; p < texto_.size();) {
         const auto clave = ClaveDeLinea(LineaEn(p, p));
         if (!clave.empty() && buscada(clave))
             return clave;

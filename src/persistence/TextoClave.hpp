@@ -59,8 +59,10 @@ public:
     // a reader hold.
     void Reservar(std::size_t elementos, std::size_t tamano, std::string_view clave);
 
-    // The first key that satisfies the test, from the start of the text.
-    std::optional<std::string_view> PrimeraClave(const std::function<bool(std::string_view)>& buscada) const;
+    // The first key that satisfies the test, from the start of the text or
+    // from the current position.
+    std::optional<std::string_view> PrimeraClave(const std::function<bool(std::string_view)>& buscada,
+                                                 bool desdeElPrincipio) const;
 
     // Lines after the current position, the least that any count must be backed by.
     std::size_t LineasRestantes() const { return totalLineas_ - lineaActual_; }

@@ -197,23 +197,27 @@ void LeerIndicador(LectorClaves& lector, int a, const PosicionIndicador& p, Valo
 }
 
 // The first key of an alternative numbered desde or later: "ALT_A" a, then
-// "_" or "I".
-std::optional<std::string_view> ClaveDeAlternativa(const LectorClaves& lector, int desde) {
-    return lector.PrimeraClave([desde](std::string_view clave) {
-        constexpr std::string_view kInicio = "ALT_A";
-        if (clave.substr(0, kInicio.size()) != kInicio)
-            return false;
-        const char* fin = clave.data() + clave.size();
-        int a = 0;
-        const auto [resto, ec] = std::from_chars(clave.data() + kInicio.size(), fin, a);
-        return ec == std::errc() && resto != fin && (*resto == '_' || *resto == 'I') && a >= desde;
-    });
+// "_" or "I". Without a count, anywhere in the text; past a count, after the
+// last alternative read, where every writer puts the alternatives in order
+// (a pass over the whole text would add a fifth to the reading time).
+std::optional<std::string_view> ClaveDeAlternativa(const LectorClaves& lector, int desde, bool todoElTexto) {
+    return lector.PrimeraClave(
+        [desde](std::string_view clave) {
+            constexpr std::string_view kInicio = "ALT_A";
+            if (clave.substr(0, kInicio.size()) != kInicio)
+                return false;
+            const char* fin = clave.data() + clave.size();
+            int a = 0;
+            const auto [resto, ec] = std::from_chars(clave.data() + kInicio.size(), fin, a);
+            return ec == std::errc() && resto != fin && (*resto == '_' || *resto == 'I') && a >= desde;
+        },
+        todoElTexto);
 }
 
 // Alternatives past the count would be dropped in silence and erased by the
 // next save: the count must cover every alternative the file holds.
 void ComprobarAlternativasContadas(const LectorClaves& lector, const std::optional<int>& cuenta) {
-    const auto clave = ClaveDeAlternativa(lector, cuenta.value_or(0) + 1);
+    const auto clave = ClaveDeAlternativa(lector, cuenta.value_or(0) + 1, !cuenta);
     if (!clave)
         return;
     if (!cuenta)
