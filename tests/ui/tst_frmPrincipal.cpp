@@ -339,12 +339,22 @@ private slots:
     }
 
     void abrirFallidoConservaElProyecto_data() {
+        QTest::addColumn<QByteArray>("linea"); // of the example, replaced by contenido
         QTest::addColumn<QByteArray>("contenido");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("no existe") << QByteArray() << "Error grave 53 en la carga del proyecto";
-        QTest::newRow("modelo roto") << QByteArray("REQ_NUMR = zz") << "Error en procedimiento 2533: ";
+        QTest::newRow("no existe") << QByteArray() << QByteArray()
+                                   << "Error grave 53 en la carga del proyecto";
+        QTest::newRow("modelo roto") << QByteArray("REQ_NUMR = 3") << QByteArray("REQ_NUMR = zz")
+                                     << "Error en procedimiento 2533: ";
+        QTest::newRow("sin numero de alternativas") << QByteArray("ALT_NUM = 3") << QByteArray("ALT_NUM = ")
+                                                    << "(la clave ALT_NUM está vacía o no existe), pero el "
+                                                       "archivo contiene alternativas (ALT_A1_NOM).";
+        QTest::newRow("sin numero de valores")
+            << QByteArray("ALT_A1I1C1R1_NUM = 1") << QByteArray("ALT_A1I1C1R1_NUM = ")
+            << "(la clave ALT_A1I1C1R1_NUM está vacía o no existe), y sin él se perderían sus valores.";
     }
     void abrirFallidoConservaElProyecto() {
+        QFETCH(QByteArray, linea);
         QFETCH(QByteArray, contenido);
         QFETCH(QString, mensaje);
         SesionDePrueba prueba;
@@ -353,12 +363,12 @@ private slots:
         const std::string roto = prueba.Ruta(QStringLiteral("otra/roto.zet"));
         if (!contenido.isEmpty()) {
             QDir().mkpath(QString::fromStdString(prueba.Ruta(QStringLiteral("otra"))));
-            // The example project with one broken count in its model.
+            // The example project with one broken count.
             QFile ejemplo(QStringLiteral(ZENTA_EXAMPLES "/proyecto-edificio.txt"));
             QVERIFY(ejemplo.open(QIODevice::ReadOnly));
             QFile archivo(QString::fromStdString(roto));
             QVERIFY(archivo.open(QIODevice::WriteOnly));
-            archivo.write(ejemplo.readAll().replace("REQ_NUMR = 3", contenido));
+            archivo.write(ejemplo.readAll().replace(linea, contenido));
         }
         prueba.interlocutor.Olvidar();
         prueba.interlocutor.Responder(Respuesta::No);
