@@ -2,8 +2,9 @@
 // The verbs of the `zenta` tool. Each takes its own arguments (the verb name
 // removed) and the two output streams, and returns the exit code:
 // 0 done, 1 refused (missing values, import refused, no complete
-// alternative to analyse), 2 usage error or unreadable input, 3 evaluation
-// failed (stopped with "Error", or a report value outside 0 to 1).
+// alternative to analyse), 2 usage error or unreadable input (also a project
+// that did not read whole: nothing is written), 3 evaluation failed (stopped
+// with "Error", or a report value outside 0 to 1).
 #include <ostream>
 #include <string>
 #include <vector>
