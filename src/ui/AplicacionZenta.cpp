@@ -63,6 +63,10 @@ void RecuperarTrasFallo(Sesion& sesion, const std::string& descripcion) {
         return;
     if (Extension(*ruta).empty())
         *ruta += ".zet";
+    if (proyecto.lecturaParcial && MismoArchivo(*ruta, proyecto.ruta)) {
+        interlocutor.Mostrar(AvisoLecturaParcial(proyecto.ruta));
+        return;
+    }
     // The copy's own failure, if any, is shown by the writer.
     if (GuardarProyecto(*ruta, proyecto, sesion.decimal(), interlocutor))
         interlocutor.Mostrar({"ZENTA USUARIO", "Se ha guardado una copia del proyecto en:\n" + *ruta,

@@ -5,6 +5,7 @@
 #include "support/SesionDePrueba.hpp"
 #include "ui/AplicacionZenta.hpp"
 
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 
@@ -66,6 +67,31 @@ private slots:
         QVERIFY(leido);
         QCOMPARE(leido->alternativas, prueba.sesion.proyecto().alternativas);
         QVERIFY(!std::filesystem::exists(prueba.Ruta("obra.zet")));
+        QVERIFY(prueba.interlocutor.fallos().isEmpty());
+    }
+
+    void laCopiaNoVaSobreElArchivoQueNoSeLeyoEntero() {
+        SesionDePrueba prueba;
+        prueba.PrepararProyecto({"A"});
+        prueba.sesion.marcarProyectoAbierto();
+        const std::string ruta = prueba.Ruta("obra.zet");
+        prueba.sesion.proyecto().ruta = ruta;
+        prueba.sesion.proyecto().lecturaParcial = true;
+        QFile archivo(QString::fromStdString(ruta));
+        QVERIFY(archivo.open(QIODevice::WriteOnly));
+        archivo.write("lo que no se pudo leer");
+        archivo.close();
+        Aplicacion().setAlFallar([&](const std::string& d) { RecuperarTrasFallo(prueba.sesion, d); });
+        prueba.interlocutor.Responder(Respuesta::Si);
+        prueba.interlocutor.ElegirRuta(ruta);
+        BotonQueFalla boton;
+        boton.Pulsar();
+        Aplicacion().setAlFallar(nullptr);
+        const auto& mensajes = prueba.interlocutor.mensajes();
+        QCOMPARE(mensajes.size(), std::size_t(2));
+        QCOMPARE(mensajes[1].texto, AvisoLecturaParcial(ruta).texto);
+        QVERIFY(archivo.open(QIODevice::ReadOnly));
+        QCOMPARE(archivo.readAll(), QByteArray("lo que no se pudo leer"));
         QVERIFY(prueba.interlocutor.fallos().isEmpty());
     }
 
