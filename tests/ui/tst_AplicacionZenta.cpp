@@ -31,6 +31,14 @@ AplicacionZenta& Aplicacion() {
     return *qobject_cast<AplicacionZenta*>(QCoreApplication::instance());
 }
 
+// Clicks a button that fails, with the program's catch-all at work.
+void PulsarUnBotonQueFalla(SesionDePrueba& prueba) {
+    Aplicacion().setAlFallar([&](const std::string& d) { RecuperarTrasFallo(prueba.sesion, d); });
+    BotonQueFalla boton;
+    boton.Pulsar();
+    Aplicacion().setAlFallar(nullptr);
+}
+
 } // namespace
 
 class PruebaAplicacionZenta : public QObject {
@@ -41,14 +49,10 @@ private slots:
         prueba.PrepararProyecto({"A", "B"});
         prueba.sesion.marcarProyectoAbierto();
         prueba.sesion.proyecto().ruta = prueba.Ruta("obra.zet");
-        Aplicacion().setAlFallar([&](const std::string& d) { RecuperarTrasFallo(prueba.sesion, d); });
         const std::string copia = prueba.Ruta("obra (recuperado).zet");
         prueba.interlocutor.Responder(Respuesta::Si);
         prueba.interlocutor.ElegirRuta(copia);
-
-        BotonQueFalla boton;
-        boton.Pulsar();
-        Aplicacion().setAlFallar(nullptr);
+        PulsarUnBotonQueFalla(prueba);
 
         const auto& mensajes = prueba.interlocutor.mensajes();
         QCOMPARE(mensajes.size(), std::size_t(2));
@@ -81,12 +85,9 @@ private slots:
         QVERIFY(archivo.open(QIODevice::WriteOnly));
         archivo.write("lo que no se pudo leer");
         archivo.close();
-        Aplicacion().setAlFallar([&](const std::string& d) { RecuperarTrasFallo(prueba.sesion, d); });
         prueba.interlocutor.Responder(Respuesta::Si);
         prueba.interlocutor.ElegirRuta(ruta);
-        BotonQueFalla boton;
-        boton.Pulsar();
-        Aplicacion().setAlFallar(nullptr);
+        PulsarUnBotonQueFalla(prueba);
         const auto& mensajes = prueba.interlocutor.mensajes();
         QCOMPARE(mensajes.size(), std::size_t(2));
         QCOMPARE(mensajes[1].texto, AvisoLecturaParcial(ruta).texto);
@@ -97,10 +98,7 @@ private slots:
 
     void sinProyectoSoloSeMuestra() {
         SesionDePrueba prueba;
-        Aplicacion().setAlFallar([&](const std::string& d) { RecuperarTrasFallo(prueba.sesion, d); });
-        BotonQueFalla boton;
-        boton.Pulsar();
-        Aplicacion().setAlFallar(nullptr);
+        PulsarUnBotonQueFalla(prueba);
         QCOMPARE(prueba.interlocutor.mensajes().size(), std::size_t(1));
         QCOMPARE(prueba.interlocutor.mensajes()[0].botones, Botones::Aceptar);
         QVERIFY(prueba.interlocutor.dialogos().empty());
