@@ -209,6 +209,28 @@ private slots:
         QCOMPARE(color(2), kColorConValor);
     }
 
+    // A criterion's direct indicators beside its subcriteria, and a
+    // requirement without criteria, carry no values: no colour, not pink.
+    void filasSinValoresSinColor() {
+        Entorno e;
+        Modelo& modelo = e.sesion.proyecto().modelo;
+        modelo.requerimientos[0].hijos[1].hijos.push_back(modelo.requerimientos[0].hijos[0].hijos[0]);
+        modelo.requerimientos.push_back({});
+        const auto filas = std::make_shared<const FilasArbol>(modelo);
+        const int directo = filas->Fila(PosicionIndicador{1, 2, 0, 1});
+        QVERIFY(directo > 0);
+        for (auto disposicion : {ModeloValores::Disposicion::Fichas, ModeloValores::Disposicion::Tabla}) {
+            ModeloValores valores(e.sesion, disposicion);
+            valores.Reconstruir(filas);
+            for (int fila : {directo, filas->size() - 1}) {
+                QCOMPARE(valores.index(fila, 0).data(ModeloValores::RolTipo).toInt(),
+                         int(TipoCelda::SinValores));
+                QVERIFY(!valores.index(fila, 0).data(Qt::BackgroundRole).isValid());
+            }
+            QCOMPARE(valores.index(0, 0).data(Qt::BackgroundRole).value<QColor>(), kColorSinValor);
+        }
+    }
+
     void sinAlternativas() {
         Entorno e(',', {}, 0);
         ModeloValores tabla(e.sesion, ModeloValores::Disposicion::Tabla);
@@ -332,6 +354,13 @@ private slots:
         QTest::newRow("espacio") << "1"
                                  << " "
                                  << "," << no;
+        // Digits of other scripts are digits to Unicode but not to the number reader.
+        QTest::newRow("dígito árabe-índico") << "1"
+                                             << "\u0663"
+                                             << "," << no;
+        QTest::newRow("dígito de ancho completo") << "1"
+                                                  << "\uFF13"
+                                                  << "," << no;
     }
     void filtroNumerico() {
         QFETCH(QString, texto);

@@ -112,6 +112,43 @@ private slots:
         QVERIFY(m.interlocutor.mensajes().empty());
     }
 
+    // A stage's component total is checked against the grand total through
+    // the column of totals, and a component's life-cycle total through the
+    // row of totals, even when its own sum is not complete.
+    void totalQueRompeElTotalGeneral_data() {
+        QTest::addColumn<bool>("componente"); // false: a stage's total; true: a component's
+        QTest::newRow("total de una etapa") << false;
+        QTest::newRow("total de un componente") << true;
+    }
+    void totalQueRompeElTotalGeneral() {
+        QFETCH(bool, componente);
+        Matriz m;
+        // (stage, component) for a stage's total; the transpose for a component's.
+        auto poner = [&](int etapa, int cmp, double numero) {
+            if (componente)
+                std::swap(etapa, cmp);
+            m.valores.valor(cmp, etapa, 0) = ValorEntrada::Numero(numero);
+        };
+        poner(0, 1, 2); // stage 1 lacks A: its own sum is not complete
+        poner(1, 0, 3);
+        poner(1, 1, 4);
+        poner(1, 2, 7);
+        poner(2, 0, 5);
+        poner(2, 1, 6); // grand total 11
+        m.Abrir();
+        const int fila = componente ? 2 : 0;
+        const int columna = componente ? 0 : 2;
+        QCOMPARE(m.Texto(2, 2), QStringLiteral("11"));
+        // 5 + 7 would make the other total 12 against a grand total of 11.
+        m.Escribir(fila, columna, "5");
+        QCOMPARE(m.Texto(fila, columna), QString());
+        QCOMPARE(m.Color(fila, columna), kColorSinValor);
+        QCOMPARE(m.Texto(2, 2), QStringLiteral("11"));
+        m.Escribir(fila, columna, "4");
+        QCOMPARE(m.Texto(fila, columna), QStringLiteral("4"));
+        QCOMPARE(m.Texto(2, 2), QStringLiteral("11"));
+    }
+
     void puntoVaciaLaCelda() {
         Matriz m;
         m.valores.valor(1, 0, 0) = ValorEntrada::Numero(8);
