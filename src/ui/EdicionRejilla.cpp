@@ -9,15 +9,25 @@
 #include <QTableView>
 
 namespace zenta {
+namespace {
+
+QString AvisoTeclaRechazada(QChar tecla) {
+    return QStringLiteral("El carácter \"%1\" no puede formar parte de un número.").arg(tecla);
+}
+
+} // namespace
 
 EdicionRejilla::EdicionRejilla(EditorValor& editor, Opciones opciones, QObject* padre)
     : QObject(padre), editor_(editor), opciones_(opciones) {
     connect(&editor_, &EditorValor::peticion, this, &EdicionRejilla::Atender);
     connect(&editor_, &EditorValor::focoPerdido, this, [this] {
-        // A message box shown by the commit takes the focus too.
+        // A message box shown by the commit takes the focus too. A refused
+        // text stays in the editor, but the focus stays where the user put it.
         if (!confirmando_)
-            Confirmar();
+            Confirmar(false);
     });
+    connect(&editor_, &EditorValor::teclaRechazada, this,
+            [this](QChar tecla) { emit aviso(AvisoTeclaRechazada(tecla)); });
 }
 
 void EdicionRejilla::setRejilla(QTableView* rejilla) {
@@ -47,7 +57,8 @@ void EdicionRejilla::setRejilla(QTableView* rejilla) {
 void EdicionRejilla::EditarCelda(const QModelIndex& celda, QChar tecla) {
     if (!rejilla_ || !celda.isValid() || !(celda.flags() & Qt::ItemIsEnabled))
         return;
-    Confirmar();
+    if (!Confirmar())
+        return;
     rejilla_->setCurrentIndex(celda);
     if (puedeEditar && !puedeEditar(celda))
         return;
@@ -57,9 +68,9 @@ void EdicionRejilla::EditarCelda(const QModelIndex& celda, QChar tecla) {
     if (escrita && opciones_.teclaInicia && !editor_.decimal().isNull() &&
         FiltrarTeclaNumerica({}, tecla, editor_.decimal()) == Tecla::Rechazada) {
         QApplication::beep();
+        emit aviso(AvisoTeclaRechazada(tecla));
         return;
     }
-    celda_ = celda;
     if (punto && opciones_.punto == Opciones::Punto::VaciaYAbre && confirmar)
         confirmar(celda, QString());
     if (punto) {
@@ -71,13 +82,19 @@ void EdicionRejilla::EditarCelda(const QModelIndex& celda, QChar tecla) {
         editor_.setText(celda.data(Qt::DisplayRole).toString());
         editor_.selectAll();
     }
+    Abrir(celda, true);
+}
+
+void EdicionRejilla::Abrir(const QModelIndex& celda, bool foco) {
+    celda_ = celda;
     const QVariant fondo = celda.data(Qt::BackgroundRole);
     editor_.setColorFondo(fondo.isValid() ? fondo.value<QColor>() : opciones_.fondo);
     abierto_ = true;
     SituarEditor();
     editor_.show();
     editor_.raise();
-    editor_.setFocus();
+    if (foco)
+        editor_.setFocus();
 }
 
 void EdicionRejilla::SituarEditor() {
@@ -87,17 +104,31 @@ void EdicionRejilla::SituarEditor() {
     editor_.setGeometry(rect.adjusted(1, 1, -1, -1));
 }
 
-void EdicionRejilla::Confirmar() {
-    if (!abierto_ || confirmando_)
-        return;
+bool EdicionRejilla::Confirmar() {
+    return Confirmar(true);
+}
+
+bool EdicionRejilla::Confirmar(bool devolverFoco) {
+    // Whatever asks for a commit while one runs (a tab moved by the sum
+    // question) waits for its outcome.
+    if (confirmando_)
+        return false;
+    if (!abierto_)
+        return true;
     confirmando_ = true;
     abierto_ = false;
-    const QModelIndex celda = celda_;
+    const QPersistentModelIndex celda = celda_;
     const QString texto = editor_.text();
     Ocultar();
+    Desenlace desenlace = Desenlace::Hecha;
     if (celda.isValid() && confirmar)
-        confirmar(celda, texto);
+        desenlace = confirmar(celda, texto);
+    if (desenlace == Desenlace::Rechazada && celda.isValid()) {
+        editor_.setText(texto);
+        Abrir(celda, devolverFoco);
+    }
     confirmando_ = false;
+    return desenlace == Desenlace::Hecha;
 }
 
 void EdicionRejilla::Cancelar() {
@@ -117,8 +148,8 @@ void EdicionRejilla::Atender(EditorValor::Peticion peticion) {
     using P = EditorValor::Peticion;
     if (peticion == P::Cancelar)
         Cancelar();
-    else
-        Confirmar();
+    else if (!Confirmar())
+        return;
     if (rejilla_)
         rejilla_->setFocus();
     switch (peticion) {

@@ -32,6 +32,11 @@ public:
         QColor fondo = kColorSinValor;
     };
 
+    // How a commit ended: the text was taken (or there was nothing to take);
+    // it was refused, and the editor stays open with it; or the window took
+    // the user elsewhere to repair it, so whatever asked for the commit stops.
+    enum class Desenlace { Hecha, Rechazada, Detenida };
+
     EdicionRejilla(EditorValor& editor, Opciones opciones, QObject* padre = nullptr);
 
     // Moves the editor to another grid (the visible layout's); an open edit is committed first.
@@ -43,23 +48,31 @@ public:
     // answers false for them. Unset: every cell.
     std::function<bool(const QModelIndex&)> puedeEditar;
     // Stores the text of a finished edit; the editor is already hidden.
-    std::function<void(const QModelIndex&, const QString&)> confirmar;
+    std::function<Desenlace(const QModelIndex&, const QString&)> confirmar;
 
     // Opens the editor on a cell: codes up to 32 (click, space, Enter) load
     // the cell's text selected; a full stop as the options say; any other
     // character starts the text.
     void EditarCelda(const QModelIndex& celda, QChar tecla);
-    // Commits an open edit; does nothing when none is open.
-    void Confirmar();
+    // Commits an open edit. False when the commit was refused or stopped:
+    // whatever asked for it must not go on. True when none was open.
+    bool Confirmar();
     void Cancelar();
     bool editando() const { return abierto_; }
     QModelIndex celda() const { return celda_; }
+
+signals:
+    // A refusal the user should read (a key that is not part of a number,
+    // a text that is not one): the window shows it in its status bar.
+    void aviso(const QString& texto);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void SituarEditor();
+    void Abrir(const QModelIndex& celda, bool foco);
+    bool Confirmar(bool devolverFoco);
     void Ocultar();
     void Atender(EditorValor::Peticion peticion);
     void Mover(int filas, int columnas);

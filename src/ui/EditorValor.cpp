@@ -60,6 +60,7 @@ void EditorValor::keyPressEvent(QKeyEvent* evento) {
             return;
         case Tecla::Rechazada:
             QApplication::beep();
+            emit teclaRechazada(texto.at(0));
             return;
         }
     }
@@ -68,7 +69,10 @@ void EditorValor::keyPressEvent(QKeyEvent* evento) {
 
 void EditorValor::focusOutEvent(QFocusEvent* evento) {
     QLineEdit::focusOutEvent(evento);
-    emit focoPerdido();
+    // A menu (the editor's own, or the menu bar's) only borrows the focus:
+    // the edit goes on, and a command chosen there commits it first.
+    if (evento->reason() != Qt::PopupFocusReason)
+        emit focoPerdido();
 }
 
 } // namespace zenta

@@ -23,6 +23,8 @@ public:
 signals:
     void peticion(zenta::EditorValor::Peticion peticion);
     void focoPerdido();
+    // A typed character the numeric filter refused (after the beep).
+    void teclaRechazada(QChar tecla);
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;

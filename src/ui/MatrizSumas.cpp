@@ -83,9 +83,9 @@ bool MatrizSumas::Rechazar(int etapa, int componente, double nuevo) const {
     return !MismoTotal(fila ? *sumaColumnaTotal : *sumaFilaTotal, total.numero());
 }
 
-bool MatrizSumas::Confirmar(int etapa, int componente, const QString& texto) {
+MatrizSumas::Entrada MatrizSumas::Confirmar(int etapa, int componente, const QString& texto) {
     if (etapa < 0 || etapa >= etapas_ || componente < 0 || componente >= componentes_)
-        return true;
+        return Entrada::Aceptada;
     const Tipo tipo = TipoCelda(etapa, componente);
     if (texto.trimmed().isEmpty()) {
         Poner(etapa, componente, std::nullopt);
@@ -95,15 +95,15 @@ bool MatrizSumas::Confirmar(int etapa, int componente, const QString& texto) {
         if (tipo == Tipo::TotalFila || tipo == Tipo::TotalMatriz)
             if (auto suma = SumaFila(etapa))
                 Poner(etapa, componente, suma);
-        return true;
+        return Entrada::Aceptada;
     }
     const ValorEntrada anterior = valor(etapa, componente);
     const ValorIntroducido leido = LeerEdicion(texto, anterior, decimal_);
     if (leido.estado == ValorIntroducido::Estado::DemasiadoGrande)
-        return false;
+        return Entrada::DemasiadoGrande;
     if (!leido.esNumero()) {
         Poner(etapa, componente, std::nullopt);
-        return true;
+        return Entrada::NoEsNumero;
     }
     const double numero = leido.numero;
     Poner(etapa, componente, numero);
@@ -120,14 +120,14 @@ bool MatrizSumas::Confirmar(int etapa, int componente, const QString& texto) {
         if (Rechazar(etapa, componente, numero)) {
             celda(etapa, componente) = anterior;
             emit dataChanged(index(etapa, componente), index(etapa, componente));
-        } else {
-            RecalcularTotal();
+            return Entrada::TotalRechazado;
         }
+        RecalcularTotal();
         break;
     case Tipo::TotalMatriz:
         break;
     }
-    return true;
+    return Entrada::Aceptada;
 }
 
 int MatrizSumas::rowCount(const QModelIndex& padre) const {

@@ -37,9 +37,12 @@ public:
     std::optional<double> SumaFila(int etapa) const;
     std::optional<double> SumaColumna(int componente) const;
 
-    // A finished edit of a cell, with the sums and refusals of its kind.
-    // False, the cell unchanged, for a number too large to store.
-    bool Confirmar(int etapa, int componente, const QString& texto);
+    // A finished edit of a cell, with the sums and refusals of its kind: a
+    // total that contradicts a complete sum keeps the old text, a text that
+    // is not a number empties the cell, a number too large to store leaves
+    // the cell unchanged.
+    enum class Entrada { Aceptada, TotalRechazado, NoEsNumero, DemasiadoGrande };
+    Entrada Confirmar(int etapa, int componente, const QString& texto);
 
     int rowCount(const QModelIndex& padre = {}) const override;
     int columnCount(const QModelIndex& padre = {}) const override;

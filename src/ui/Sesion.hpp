@@ -48,6 +48,8 @@ signals:
     void alternativasCambiadas();
     // Entered values changed outside the value-entry window (import).
     void valoresCambiados();
+    // A short note for the status bar: what was refused, saved or exported.
+    void aviso(const QString& texto);
 
 private:
     Interlocutor& interlocutor_;

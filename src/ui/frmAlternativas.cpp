@@ -60,9 +60,10 @@ void frmAlternativas::Construir() {
     edicion_ = new EdicionRejilla(*txtValor_, {}, this);
     edicion_->puedeEditar = [this](const QModelIndex& celda) { return PuedeEditar(celda); };
     edicion_->confirmar = [this](const QModelIndex& celda, const QString& texto) {
-        ConfirmarValor(celda, texto);
+        return ConfirmarValor(celda, texto);
     };
     edicion_->setRejilla(&fichas_->valores());
+    connect(edicion_, &EdicionRejilla::aviso, &sesion_, &Sesion::aviso);
 
     connect(&fichas_->pestanas(), &QTabBar::currentChanged, this, [this](int i) {
         if (!llenando_ && i >= 0)
@@ -160,10 +161,19 @@ void frmAlternativas::LlenarPestanas() {
     componentes.setCurrentIndex(componentes.count() - 1);
 }
 
+bool frmAlternativas::ConfirmarEdicion() {
+    return edicion_->Confirmar();
+}
+
+// The open edit belongs to the tab shown. When its commit is refused, or
+// takes the user to the value matrix, that tab stays: strip and grid agree.
 void frmAlternativas::ElegirAlternativa(int alternativa) {
     if (alternativa == valoresFichas_->alternativa() && alternativa == alternativa_)
         return;
-    edicion_->Confirmar();
+    if (!edicion_->Confirmar()) {
+        SeleccionarPestana(fichas_->pestanas(), valoresFichas_->alternativa());
+        return;
+    }
     alternativa_ = alternativa;
     valoresFichas_->setAlternativa(alternativa);
 }
@@ -171,15 +181,26 @@ void frmAlternativas::ElegirAlternativa(int alternativa) {
 void frmAlternativas::ElegirComponente(int componente) {
     if (componente == valoresTabla_->componente() && componente == componente_)
         return;
-    edicion_->Confirmar();
+    if (!edicion_->Confirmar()) {
+        SeleccionarPestana(tablaPanel_->pestanas(), valoresTabla_->componente());
+        return;
+    }
     componente_ = componente;
     valoresTabla_->setComponente(componente);
+}
+
+void frmAlternativas::SeleccionarPestana(QTabBar& pestanas, int indice) {
+    const QSignalBlocker bloqueo(&pestanas);
+    pestanas.setCurrentIndex(indice);
 }
 
 void frmAlternativas::setEtapa(int indice) {
     if (indice < 0 || indice >= RanurasEtapas(sesion_.proyecto().modelo))
         return;
-    edicion_->Confirmar();
+    if (!edicion_->Confirmar()) {
+        emit etapaPedida(etapa_);
+        return;
+    }
     etapa_ = indice;
     if (sesion_.proyecto().alternativas.empty())
         return;
@@ -189,9 +210,8 @@ void frmAlternativas::setEtapa(int indice) {
 }
 
 void frmAlternativas::setFormatoTabla(bool tabla) {
-    if (tabla == tabla_)
+    if (tabla == tabla_ || !edicion_->Confirmar())
         return;
-    edicion_->Confirmar();
     tabla_ = tabla;
     if (tabla_) {
         componente_ = std::max(0, tablaPanel_->pestanas().currentIndex());

@@ -3,6 +3,7 @@
 // typed, by stage and component, in cards (one tab per alternative, one
 // column per component slot) or in a table (one tab per component slot, one
 // column per alternative).
+#include "ui/EdicionRejilla.hpp"
 #include "ui/OrigenCelda.hpp"
 
 #include <QList>
@@ -17,7 +18,6 @@ class QTabBar;
 
 namespace zenta {
 
-class EdicionRejilla;
 class EditorValor;
 class FilasArbol;
 class ModeloArbol;
@@ -43,6 +43,9 @@ public:
     ModeloValores& modeloTabla() { return *valoresTabla_; }
     QTableView& rejillaVisible();
     EdicionRejilla& edicion() { return *edicion_; }
+    // Commits the value being typed. False when the commit was refused (the
+    // editor stays open with the text) or sent the user to the value matrix.
+    bool ConfirmarEdicion();
 
 public slots:
     // The stage chosen in the main window's stage panel (the last slot is TOTAL).
@@ -63,10 +66,13 @@ private:
     void LlenarPestanas();
     void ElegirAlternativa(int alternativa);
     void ElegirComponente(int componente);
+    // Moves a tab strip back without taking it as the user's choice.
+    static void SeleccionarPestana(QTabBar& pestanas, int indice);
     bool PuedeEditar(const QModelIndex& celda);
     void AbrirVentanaEntrada(const QModelIndex& celda, bool puntuacion);
-    void ConfirmarValor(const QModelIndex& celda, const QString& texto);
-    void PreguntarMatriz(const QModelIndex& celda);
+    EdicionRejilla::Desenlace ConfirmarValor(const QModelIndex& celda, const QString& texto);
+    // True when the user chose to repair the values in the matrix.
+    bool PreguntarMatriz(const QModelIndex& celda);
     void MostrarDescripcion(const QModelIndex& celda);
     void CerrarVentanasEntrada();
     ModeloValores& modeloVisible();

@@ -32,39 +32,47 @@ ValoresIndicador* ValoresCelda(Proyecto& proyecto, const ModeloValores& modelo, 
 
 } // namespace
 
-void frmAlternativas::ConfirmarValor(const QModelIndex& celda, const QString& texto) {
+EdicionRejilla::Desenlace frmAlternativas::ConfirmarValor(const QModelIndex& celda, const QString& texto) {
+    using Desenlace = EdicionRejilla::Desenlace;
     ModeloValores& modelo = *qobject_cast<ModeloValores*>(const_cast<QAbstractItemModel*>(celda.model()));
     ValoresIndicador* valores = ValoresCelda(sesion_.proyecto(), modelo, celda);
     if (!valores)
-        return;
+        return Desenlace::Hecha;
     const int componente = modelo.ComponenteDeColumna(celda.column());
     const int etapa = modelo.etapa();
     if (componente >= valores->ranurasComponentes() || etapa >= valores->ranurasEtapas())
-        return;
+        return Desenlace::Hecha;
     if (texto.trimmed().isEmpty()) {
         // Totals built on a cleared part are no longer valid.
         VaciarConTotales(*valores, componente, etapa);
         sesion_.marcarCambios();
         RefrescarValores();
-        return;
+        return Desenlace::Hecha;
     }
     ValorEntrada& celdaValor = valores->valor(componente, etapa, 0);
     const ValorIntroducido numero = LeerEdicion(texto, celdaValor, sesion_.decimal());
-    // Not a number: dropped; too large to store: refused with a word. The cell keeps its value.
-    if (AvisarSiDemasiadoGrande(numero, sesion_.interlocutor()) || !numero.esNumero())
-        return;
+    // Too large to store: refused with a word; not a number: said in the
+    // status bar. Either way the cell keeps its value and the editor its text.
+    if (AvisarSiDemasiadoGrande(numero, sesion_.interlocutor()))
+        return Desenlace::Rechazada;
+    if (!numero.esNumero()) {
+        emit sesion_.aviso(
+            QStringLiteral("\"%1\" no es un número: corríjalo, o pulse Esc para dejar el valor anterior.")
+                .arg(texto));
+        return Desenlace::Rechazada;
+    }
     celdaValor = ValorEntrada::Numero(numero.numero);
     sesion_.marcarCambios();
     if (ComprobarTotales(*valores)) {
         RefrescarValores();
-        return;
+        return Desenlace::Hecha;
     }
     valores->valor(componente, etapa, 0) = {};
     RefrescarValores();
-    PreguntarMatriz(celda);
+    return PreguntarMatriz(celda) ? Desenlace::Detenida : Desenlace::Hecha;
 }
 
-void frmAlternativas::PreguntarMatriz(const QModelIndex& celda) {
+bool frmAlternativas::PreguntarMatriz(const QModelIndex& celda) {
     QTableView& rejilla = rejillaVisible();
     const QPersistentModelIndex recordada(celda);
     const auto respuesta =
@@ -77,7 +85,7 @@ void frmAlternativas::PreguntarMatriz(const QModelIndex& celda) {
         ModeloValores& modelo = modeloVisible();
         const int alternativa = modelo.AlternativaDeColumna(celda.column());
         if (!tabla_)
-            fichas_->pestanas().setCurrentIndex(alternativa);
+            SeleccionarPestana(fichas_->pestanas(), alternativa);
         if (ValoresIndicador* valores = ValoresCelda(sesion_.proyecto(), modelo, celda)) {
             frmMatrizValores matriz(sesion_, *valores, this);
             matriz.exec();
@@ -88,6 +96,10 @@ void frmAlternativas::PreguntarMatriz(const QModelIndex& celda) {
     if (recordada.isValid())
         rejilla.setCurrentIndex(recordada);
     rejilla.setFocus();
+    if (respuesta != Respuesta::Si)
+        emit sesion_.aviso(QStringLiteral("Valor descartado: la suma de los componentes o de las etapas no "
+                                          "coincide con su total."));
+    return respuesta == Respuesta::Si;
 }
 
 } // namespace zenta

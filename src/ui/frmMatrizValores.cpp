@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -38,9 +39,27 @@ frmMatrizValores::frmMatrizValores(Sesion& sesion, const ValoresIndicador& valor
     opciones.punto = EdicionRejilla::Opciones::Punto::VaciaYAbre;
     edicion_ = new EdicionRejilla(*txtValor_, opciones, this);
     edicion_->setRejilla(grdMatrizValores_);
+    stbMatriz_ = new QStatusBar(this);
+    stbMatriz_->setObjectName(QStringLiteral("stbMatriz"));
+    stbMatriz_->setSizeGripEnabled(false);
+    connect(edicion_, &EdicionRejilla::aviso, stbMatriz_, [this](const QString& texto) { Avisar(texto); });
     edicion_->confirmar = [this, &sesion](const QModelIndex& celda, const QString& texto) {
-        if (!matriz_->Confirmar(celda.row(), celda.column(), texto))
+        switch (matriz_->Confirmar(celda.row(), celda.column(), texto)) {
+        case MatrizSumas::Entrada::TotalRechazado:
+            Avisar(QStringLiteral("El total no coincide con la suma de sus partes: se mantiene el valor "
+                                  "anterior."));
+            break;
+        case MatrizSumas::Entrada::NoEsNumero:
+            Avisar(QStringLiteral("\"%1\" no es un número: la celda queda vacía.").arg(texto));
+            break;
+        case MatrizSumas::Entrada::DemasiadoGrande:
             AvisarDemasiadoGrande(sesion.interlocutor());
+            break;
+        case MatrizSumas::Entrada::Aceptada:
+            stbMatriz_->clearMessage();
+            break;
+        }
+        return EdicionRejilla::Desenlace::Hecha;
     };
 
     auto* cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
@@ -65,7 +84,12 @@ frmMatrizValores::frmMatrizValores(Sesion& sesion, const ValoresIndicador& valor
     auto* disposicion = new QVBoxLayout(this);
     disposicion->addWidget(grdMatrizValores_, 1);
     disposicion->addLayout(botones);
+    disposicion->addWidget(stbMatriz_);
     resize(std::max(520, 150 + 110 * matriz_->columnCount()), std::max(300, 120 + 40 * matriz_->rowCount()));
+}
+
+void frmMatrizValores::Avisar(const QString& texto) {
+    stbMatriz_->showMessage(texto);
 }
 
 void frmMatrizValores::Volcar(ValoresIndicador& valores) const {

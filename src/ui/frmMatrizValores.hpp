@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class QStatusBar;
 class QTableView;
 
 namespace zenta {
@@ -23,6 +24,8 @@ public:
     MatrizSumas& matriz() { return *matriz_; }
     QTableView& rejilla() { return *grdMatrizValores_; }
     EdicionRejilla& edicion() { return *edicion_; }
+    // Refusals are said here: the matrix is modal, over the main window's status bar.
+    QStatusBar& estado() { return *stbMatriz_; }
 
     // After "Aceptar" the matrix's values, after "Cancelar" those it opened with.
     void Volcar(ValoresIndicador& valores) const;
@@ -32,11 +35,13 @@ protected:
 
 private:
     void AjustarRejilla();
+    void Avisar(const QString& texto);
     MatrizSumas* matriz_;
     ValoresIndicador inicial_;
     QTableView* grdMatrizValores_;
     EditorValor* txtValor_;
     EdicionRejilla* edicion_;
+    QStatusBar* stbMatriz_;
 };
 
 } // namespace zenta

@@ -47,6 +47,7 @@ frmOptativos::frmOptativos(Sesion& sesion, OrigenCelda origen, bool& confirmarVa
     edicion_->puedeEditar = [this](const QModelIndex& celda) { return PuedeEditar(celda); };
     edicion_->confirmar = [this](const QModelIndex& celda, const QString& texto) {
         modelo_->setTexto(celda.row(), TextoConfirmado(texto, modelo_->texto(celda.row())));
+        return EdicionRejilla::Desenlace::Hecha;
     };
 
     auto* lblSeleccionables =

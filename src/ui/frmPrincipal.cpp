@@ -14,14 +14,28 @@
 #include "ui/frmPropiedades.hpp"
 
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <functional>
+
 namespace zenta {
+namespace {
+constexpr int kDuracionAviso = 10000; // ms a status-bar note stays
+} // namespace
+
+template <typename Ranura> auto frmPrincipal::Orden(Ranura ranura) {
+    return [this, ranura] {
+        if (ConfirmarEdicionPendiente())
+            std::invoke(ranura, this);
+    };
+}
 
 frmPrincipal::frmPrincipal(Sesion& sesion, QWidget* padre)
     : QMainWindow(padre), sesion_(sesion), comandos_(new ComandosProyecto(sesion, *this)) {
@@ -38,11 +52,8 @@ frmPrincipal::frmPrincipal(Sesion& sesion, QWidget* padre)
     pctFondo_->lower();
     pctPrincipal_ = new PanelEtapas(this);
     pctPrincipal_->hide();
-    connect(pctPrincipal_, &PanelEtapas::etapaElegida, this, [this](int etapa) {
-        if (frmAlternativas* ventana = ventanaValores())
-            ventana->setEtapa(etapa);
-    });
-    connect(pctPrincipal_, &PanelEtapas::compilarPedido, this, &frmPrincipal::RecargarCompilacion);
+    connect(pctPrincipal_, &PanelEtapas::etapaElegida, this, &frmPrincipal::ElegirEtapa);
+    connect(pctPrincipal_, &PanelEtapas::compilarPedido, this, Orden(&frmPrincipal::RecargarCompilacion));
 
     auto* centro = new QWidget(this);
     auto* diseno = new QHBoxLayout(centro);
@@ -57,8 +68,12 @@ frmPrincipal::frmPrincipal(Sesion& sesion, QWidget* padre)
     auto* stbEstado = new QStatusBar(this);
     stbEstado->setObjectName(QStringLiteral("stbEstado"));
     setStatusBar(stbEstado);
+    connect(&sesion_, &Sesion::aviso, stbEstado,
+            [stbEstado](const QString& texto) { stbEstado->showMessage(texto, kDuracionAviso); });
+    connect(&sesion_, &Sesion::proyectoReemplazado, this, &frmPrincipal::ActualizarComandos);
 
     PonerTitulo({});
+    ActualizarComandos();
 }
 
 frmPrincipal::~frmPrincipal() {
@@ -80,29 +95,32 @@ void frmPrincipal::CrearMenus() {
         m->setObjectName(QLatin1String(nombre));
         return m;
     };
-    auto elemento = [this](QMenu* m, const char* nombre, const QString& texto, auto ranura) {
+    auto elemento = [this](QMenu* m, const char* nombre, const QString& texto, auto ranura,
+                           const QKeySequence& atajo = {}) {
         QAction* accion = Accion(nombre, texto);
         if constexpr (!std::is_same_v<decltype(ranura), std::nullptr_t>)
-            connect(accion, &QAction::triggered, this, ranura);
+            connect(accion, &QAction::triggered, this, Orden(ranura));
         else
             accion->setEnabled(false);
+        accion->setShortcut(atajo);
         m->addAction(accion);
         return accion;
     };
 
     QMenu* archivo = menu("mnuArchivo", QStringLiteral("&Archivo"));
-    elemento(archivo, "mnuNuevo", QStringLiteral("&Nuevo"), &frmPrincipal::Nuevo);
-    elemento(archivo, "mnuAbrir", QStringLiteral("&Abrir"), &frmPrincipal::Abrir);
+    elemento(archivo, "mnuNuevo", QStringLiteral("&Nuevo"), &frmPrincipal::Nuevo, Qt::CTRL | Qt::Key_N);
+    elemento(archivo, "mnuAbrir", QStringLiteral("&Abrir"), &frmPrincipal::Abrir, Qt::CTRL | Qt::Key_O);
     archivo->addSeparator();
-    elemento(archivo, "mnuGuardar", QStringLiteral("Gua&rdar"), &frmPrincipal::Guardar);
-    elemento(archivo, "mnuGuardarComo", QStringLiteral("Guar&dar como..."), &frmPrincipal::GuardarComo);
+    elemento(archivo, "mnuGuardar", QStringLiteral("Gua&rdar"), &frmPrincipal::Guardar, Qt::CTRL | Qt::Key_S);
+    elemento(archivo, "mnuGuardarComo", QStringLiteral("Guar&dar como..."), &frmPrincipal::GuardarComo,
+             Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     archivo->addSeparator();
     elemento(archivo, "mnuVista", QStringLiteral("&Vista preliminar"), nullptr)->setVisible(false);
     elemento(archivo, "mnuImprimir", QStringLiteral("&Imprimir"), nullptr);
     archivo->addSeparator();
     elemento(archivo, "mnuPreferencias", QStringLiteral("Pre&ferencias"), &frmPrincipal::MostrarPreferencias);
     archivo->addSeparator();
-    elemento(archivo, "mnuSalir", QStringLiteral("&Salir"), &QWidget::close);
+    elemento(archivo, "mnuSalir", QStringLiteral("&Salir"), &QWidget::close, Qt::CTRL | Qt::Key_Q);
 
     mnuProyecto_ = menu("mnuProyecto", QStringLiteral("&Proyecto"));
     elemento(mnuProyecto_, "mnuCompilar", QStringLiteral("Compilar"), &frmPrincipal::CargarCompilacion);
@@ -140,8 +158,14 @@ void frmPrincipal::ListarVentanas() {
     organizar->setEnabled(false);
     mnuVentana_->addAction(organizar);
     const auto subventanas = mdi_->subWindowList();
-    if (!subventanas.isEmpty())
+    if (!subventanas.isEmpty() || (HayProyecto() && !ventanaValores()))
         mnuVentana_->addSeparator();
+    // A closed value-entry window comes back from here.
+    if (HayProyecto() && !ventanaValores()) {
+        QAction* alternativas = Accion("mnuVentanaAlternativas", QStringLiteral("Alternativas"));
+        connect(alternativas, &QAction::triggered, this, &frmPrincipal::MostrarVentanaValores);
+        mnuVentana_->addAction(alternativas);
+    }
     for (QMdiSubWindow* subventana : subventanas) {
         QAction* accion = mnuVentana_->addAction(subventana->windowTitle());
         accion->setCheckable(true);
@@ -161,10 +185,11 @@ void frmPrincipal::CrearBarraHerramientas() {
         accion->setIcon(IconoHerramienta(QLatin1String(nombre)));
         accion->setToolTip(consejo);
         if constexpr (!std::is_same_v<decltype(ranura), std::nullptr_t>)
-            connect(accion, &QAction::triggered, this, ranura);
+            connect(accion, &QAction::triggered, this, Orden(ranura));
         else
             accion->setEnabled(false);
         tlbPrincipal->addAction(accion);
+        return accion;
     };
     boton("Nuevo", QStringLiteral("Nuevo proyecto"), &frmPrincipal::Nuevo);
     boton("Abrir", QStringLiteral("Abrir proyecto"), &frmPrincipal::Abrir);
@@ -176,7 +201,43 @@ void frmPrincipal::CrearBarraHerramientas() {
     boton("Retroceder", QStringLiteral("Retroceder"), nullptr);
     boton("Continuar", QStringLiteral("Continuar"), nullptr);
     tlbPrincipal->addSeparator();
-    boton("Compilar", QStringLiteral("Compilar proyecto"), &frmPrincipal::RecargarCompilacion);
+    // F5 compiles afresh, as the button does.
+    tlbCompilar_ = boton("Compilar", QStringLiteral("Compilar proyecto"), &frmPrincipal::RecargarCompilacion);
+    tlbCompilar_->setShortcut(Qt::Key_F5);
+}
+
+bool frmPrincipal::HayProyecto() const {
+    const Modelo& modelo = sesion_.proyecto().modelo;
+    return !modelo.ruta.empty() || !modelo.requerimientos.empty();
+}
+
+void frmPrincipal::ActualizarComandos() {
+    tlbCompilar_->setEnabled(HayProyecto());
+    pctPrincipal_->cmdCompilar()->setEnabled(HayProyecto());
+}
+
+bool frmPrincipal::ConfirmarEdicionPendiente() {
+    frmAlternativas* ventana = ventanaValores();
+    if (!ventana || ventana->ConfirmarEdicion())
+        return true;
+    // What the refused command's own control already moved goes back.
+    mnuTabla_->setChecked(ventana->formatoTabla());
+    mnuFichas_->setChecked(!ventana->formatoTabla());
+    pctPrincipal_->SeleccionarEtapa(ventana->etapaSeleccionada());
+    return false;
+}
+
+void frmPrincipal::ElegirEtapa(int etapa) {
+    if (!ConfirmarEdicionPendiente())
+        return;
+    // The stage panel stays while a project is open; a closed value-entry
+    // window comes back on the stage chosen.
+    if (!ventanaValores() && HayProyecto()) {
+        MostrarVentanaValores();
+        pctPrincipal_->SeleccionarEtapa(etapa);
+    }
+    if (frmAlternativas* ventana = ventanaValores())
+        ventana->setEtapa(etapa);
 }
 
 void frmPrincipal::PonerTitulo(const std::string& rutaProyecto) {
@@ -186,6 +247,7 @@ void frmPrincipal::PonerTitulo(const std::string& rutaProyecto) {
 
 void frmPrincipal::ProyectoDisponible() {
     mnuProyecto_->menuAction()->setVisible(true);
+    ActualizarComandos();
 }
 
 frmAlternativas* frmPrincipal::ventanaValores() const {
@@ -205,7 +267,8 @@ void frmPrincipal::MostrarVentanaValores() {
         subventanaValores_->setAttribute(Qt::WA_DeleteOnClose);
         subventanaValores_->setWindowIcon(QIcon(Anagrama(16)));
         connect(subventanaValores_, &QObject::destroyed, this, [this] {
-            pctPrincipal_->hide();
+            // The stage panel stays while the project is open, to bring the window back.
+            pctPrincipal_->setVisible(HayProyecto() && !sesion_.proyecto().modelo.etapas.empty());
             pctFondo_->show();
         });
         connect(nueva, &frmAlternativas::etapaPedida, pctPrincipal_, &PanelEtapas::SeleccionarEtapa);
@@ -252,7 +315,7 @@ bool frmPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void frmPrincipal::closeEvent(QCloseEvent* evento) {
-    if (comandos_->PreguntarSalida())
+    if (ConfirmarEdicionPendiente() && comandos_->PreguntarSalida())
         evento->accept();
     else
         evento->ignore();

@@ -72,6 +72,16 @@ private:
     void CrearMenus();
     void CrearBarraHerramientas();
     QAction* Accion(const char* nombre, const QString& texto);
+    // Every command of this window passes here first: the value being typed
+    // is committed, since tool-bar buttons and shortcuts take no focus from
+    // the cell editor. False when the commit was refused: the command stops.
+    bool ConfirmarEdicionPendiente();
+    // A command that runs only after ConfirmarEdicionPendiente.
+    template <typename Ranura> auto Orden(Ranura ranura);
+    void ElegirEtapa(int etapa);
+    // Compile needs a project.
+    void ActualizarComandos();
+    bool HayProyecto() const;
     void ElegirFormato(bool tabla);
     void CargarPanelEtapas();
     void AjustarAreaCliente();
@@ -89,6 +99,7 @@ private:
     QMenu* mnuVentana_ = nullptr;
     QAction* mnuFichas_ = nullptr;
     QAction* mnuTabla_ = nullptr;
+    QAction* tlbCompilar_ = nullptr;
 };
 
 } // namespace zenta

@@ -46,6 +46,7 @@ frmPuntuacion::frmPuntuacion(Sesion& sesion, OrigenCelda origen, QWidget* padre)
     };
     edicion_->confirmar = [this](const QModelIndex& celda, const QString& texto) {
         numericos_->setTexto(celda.row(), TextoConfirmado(texto, numericos_->texto(celda.row())));
+        return EdicionRejilla::Desenlace::Hecha;
     };
 
     auto* label1 = new QLabel(QStringLiteral("Elementos booleanos (Sí/No o Cierto/Falso)"), this);

@@ -77,37 +77,41 @@ private slots:
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<QString>("titulo");
         QTest::addColumn<bool>("visible");
-        const char* const filas[][3] = {
-            {"mnuNuevo", "&Nuevo", "1"},
-            {"mnuAbrir", "&Abrir", "1"},
-            {"mnuGuardar", "Gua&rdar", "1"},
-            {"mnuGuardarComo", "Guar&dar como...", "1"},
-            {"mnuVista", "&Vista preliminar", "0"},
-            {"mnuImprimir", "&Imprimir", "1"},
-            {"mnuPreferencias", "Pre&ferencias", "1"},
-            {"mnuSalir", "&Salir", "1"},
-            {"mnuCompilar", "Compilar", "1"},
-            {"mnuPropiedades", "&Propiedades", "1"},
-            {"mnuImportarValores", "Importar/Exportar valores", "1"},
-            {"mnuFichas", "Introducción en formato fichas", "1"},
-            {"mnuTabla", "Introducción en formato tabla", "1"},
-            {"mnuManual", "&Manual de uso", "0"},
-            {"mnuAcercaDe", "&Acerca de...", "1"},
+        QTest::addColumn<QString>("atajo");
+        const char* const filas[][4] = {
+            {"mnuNuevo", "&Nuevo", "1", "Ctrl+N"},
+            {"mnuAbrir", "&Abrir", "1", "Ctrl+O"},
+            {"mnuGuardar", "Gua&rdar", "1", "Ctrl+S"},
+            {"mnuGuardarComo", "Guar&dar como...", "1", "Ctrl+Shift+S"},
+            {"mnuVista", "&Vista preliminar", "0", ""},
+            {"mnuImprimir", "&Imprimir", "1", ""},
+            {"mnuPreferencias", "Pre&ferencias", "1", ""},
+            {"mnuSalir", "&Salir", "1", "Ctrl+Q"},
+            {"mnuCompilar", "Compilar", "1", ""},
+            {"mnuPropiedades", "&Propiedades", "1", ""},
+            {"mnuImportarValores", "Importar/Exportar valores", "1", ""},
+            {"mnuFichas", "Introducción en formato fichas", "1", ""},
+            {"mnuTabla", "Introducción en formato tabla", "1", ""},
+            {"mnuManual", "&Manual de uso", "0", ""},
+            {"mnuAcercaDe", "&Acerca de...", "1", ""},
+            // Compiling afresh, as the tool-bar button does.
+            {"Compilar", "Compilar", "1", "F5"},
         };
         for (const auto& fila : filas)
             QTest::newRow(fila[0]) << QString::fromUtf8(fila[0]) << QString::fromUtf8(fila[1])
-                                   << (fila[2][0] == '1');
+                                   << (fila[2][0] == '1') << QString::fromUtf8(fila[3]);
     }
     void menusConSusTitulos() {
         QFETCH(QString, nombre);
         QFETCH(QString, titulo);
         QFETCH(bool, visible);
+        QFETCH(QString, atajo);
         SesionDePrueba prueba;
         frmPrincipal ventana(prueba.sesion);
         auto* accion = Hijo<QAction>(&ventana, qPrintable(nombre));
         QCOMPARE(accion->text(), titulo);
         QCOMPARE(accion->isVisible(), visible);
-        QVERIFY(accion->shortcut().isEmpty());
+        QCOMPARE(accion->shortcut().toString(QKeySequence::PortableText), atajo);
     }
 
     void barraDeMenusYHerramientas() {
