@@ -144,6 +144,11 @@ bool ComandosProyecto::Escribir(Proyecto& proyecto, const std::string& ruta) {
         return false;
     proyecto.lecturaParcial = false;
     sesion_.marcarCambios(false);
+    // The next Open starts where the project went, as after opening one.
+    std::string& directorio = sesion_.ajustes().proyectos();
+    directorio = Directorio(ruta);
+    sesion_.configuracion().Escribir("DIRECTORIOS", "PROYECTOS", directorio);
+    emit sesion_.aviso(QStringLiteral("Proyecto guardado en %1").arg(Qt8(ruta)));
     return true;
 }
 

@@ -51,6 +51,14 @@ BotonesDialogo CrearAceptarCancelar(QDialog* dialogo) {
     return botones;
 }
 
+void CentrarSobre(QWidget* ventana, const QWidget* duenno) {
+    if (!duenno)
+        return;
+    QRect marco = ventana->frameGeometry();
+    marco.moveCenter(duenno->frameGeometry().center());
+    ventana->move(marco.topLeft());
+}
+
 namespace {
 class SeleccionTotal : public QObject {
 public:

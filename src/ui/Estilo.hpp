@@ -26,6 +26,10 @@ struct BotonesDialogo {
 };
 BotonesDialogo CrearAceptarCancelar(QDialog* dialogo);
 
+// Places a window of the program over the middle of its owner, so that it
+// opens where the user looks, not at the screen's corner.
+void CentrarSobre(QWidget* ventana, const QWidget* duenno);
+
 // Entering the box selects its whole text, by mouse or by key.
 void SeleccionarAlEntrar(QLineEdit* caja);
 

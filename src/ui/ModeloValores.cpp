@@ -87,9 +87,12 @@ int ModeloValores::rowCount(const QModelIndex& padre) const {
 int ModeloValores::columnCount(const QModelIndex& padre) const {
     if (padre.isValid())
         return 0;
+    // Without alternatives both layouts show one disabled "<sin alternativas>" column.
+    if (sinAlternativas())
+        return 1;
     if (disposicion_ == Disposicion::Fichas)
         return static_cast<int>(rotulosComponentes_.size());
-    return std::max(1, static_cast<int>(sesion_.proyecto().alternativas.size()));
+    return static_cast<int>(sesion_.proyecto().alternativas.size());
 }
 
 QVariant ModeloValores::data(const QModelIndex& indice, int rol) const {
@@ -99,7 +102,7 @@ QVariant ModeloValores::data(const QModelIndex& indice, int rol) const {
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     if (rol != Qt::DisplayRole && rol != Qt::BackgroundRole && rol != RolTipo && rol != RolCompleto)
         return {};
-    if (disposicion_ == Disposicion::Tabla && sinAlternativas())
+    if (sinAlternativas())
         return {};
     const ContenidoCelda celda = Contenido(indice);
     switch (rol) {
@@ -126,17 +129,17 @@ QVariant ModeloValores::headerData(int seccion, Qt::Orientation orientacion, int
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     if ((rol != Qt::DisplayRole && rol != Qt::ToolTipRole) || seccion < 0 || seccion >= columnCount())
         return {};
-    if (disposicion_ == Disposicion::Fichas)
-        return rotulosComponentes_.at(seccion);
     if (sinAlternativas())
         return QStringLiteral("<sin alternativas>");
+    if (disposicion_ == Disposicion::Fichas)
+        return rotulosComponentes_.at(seccion);
     return Qs(sesion_.proyecto().alternativas[static_cast<std::size_t>(seccion)].nombre);
 }
 
 Qt::ItemFlags ModeloValores::flags(const QModelIndex& indice) const {
     if (!indice.isValid() || !checkIndex(indice))
         return Qt::NoItemFlags;
-    if (disposicion_ == Disposicion::Tabla && sinAlternativas())
+    if (sinAlternativas())
         return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }

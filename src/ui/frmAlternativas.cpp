@@ -2,6 +2,7 @@
 
 #include "ui/EdicionRejilla.hpp"
 #include "ui/EditorValor.hpp"
+#include "ui/Estilo.hpp"
 #include "ui/FilasArbol.hpp"
 #include "ui/ModeloArbol.hpp"
 #include "ui/ModeloValores.hpp"
@@ -89,8 +90,24 @@ void frmAlternativas::Construir() {
     connect(&sesion_, &Sesion::valoresCambiados, this, &frmAlternativas::RefrescarValores);
     // Open entry windows and grids must never outlive the project or the
     // alternatives they show.
-    connect(&sesion_, &Sesion::proyectoReemplazado, this, &frmAlternativas::LlenarControles);
-    connect(&sesion_, &Sesion::alternativasCambiadas, this, &frmAlternativas::LlenarControles);
+    connect(&sesion_, &Sesion::proyectoReemplazado, this, [this] {
+        // Another project opens on its first alternative.
+        alternativa_ = 0;
+        LlenarControles();
+    });
+    connect(&sesion_, &Sesion::alternativasCambiadas, this, &frmAlternativas::AlternativasCambiadas);
+}
+
+void frmAlternativas::AlternativasCambiadas() {
+    // The tabs still carry the old names: the alternative shown stays shown
+    // wherever the list moved it.
+    const QTabBar& pestanas = fichas_->pestanas();
+    const std::string mostrada = Ss(pestanas.tabText(pestanas.currentIndex()));
+    const auto& alternativas = sesion_.proyecto().alternativas;
+    for (std::size_t k = 0; k < alternativas.size(); ++k)
+        if (pestanas.currentIndex() >= 0 && alternativas[k].nombre == mostrada)
+            alternativa_ = static_cast<int>(k);
+    LlenarControles();
 }
 
 QTableView& frmAlternativas::rejillaVisible() {
@@ -129,6 +146,7 @@ void frmAlternativas::LlenarControles() {
         valoresTabla_->Reconstruir(filas_);
         valoresTabla_->setComponente(componente_);
         valoresTabla_->setEtapa(etapa_);
+        fichas_->valores().setEnabled(alternativas > 0);
         tablaPanel_->valores().setEnabled(alternativas > 0);
         fichas_->Ajustar();
         tablaPanel_->Ajustar();
@@ -285,6 +303,7 @@ void frmAlternativas::AbrirVentanaEntrada(const QModelIndex& celda, bool puntuac
     connect(ventana, &VentanaEntrada::valoresGuardados, this, &frmAlternativas::RefrescarValores);
     ventanasEntrada_.removeAll(QPointer<QWidget>());
     ventanasEntrada_ << ventana;
+    CentrarSobre(ventana, window());
     ventana->show();
 }
 

@@ -63,6 +63,7 @@ signals:
 
 private:
     void Construir();
+    void AlternativasCambiadas();
     void LlenarPestanas();
     void ElegirAlternativa(int alternativa);
     void ElegirComponente(int componente);

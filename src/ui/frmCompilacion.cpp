@@ -1,5 +1,6 @@
 #include "ui/frmCompilacion.hpp"
 
+#include "ui/Estilo.hpp"
 #include "ui/ResultadosCompilacion.hpp"
 #include "ui/Sesion.hpp"
 #include "ui/mdlImpresion.hpp"
@@ -101,8 +102,10 @@ DesenlaceCompilacion frmCompilacion::Cargar() {
         resultados_->show();
         resize(width(), 760);
     }
-    if (resultado.mostrarVentana())
+    if (resultado.mostrarVentana()) {
+        CentrarSobre(this, parentWidget() ? parentWidget()->window() : nullptr);
         show();
+    }
     return resultado.desenlace;
 }
 

@@ -144,6 +144,7 @@ bool frmImportarValores::Exportar() {
         *ruta += ".csv";
     try {
         ExportarPlantillaCSV(sesion_.proyecto(), *ruta, sesion_.decimal());
+        emit sesion_.aviso(QStringLiteral("Valores exportados a %1").arg(Qt8(*ruta)));
         return true;
     } catch (const ErrorZenta& e) {
         sesion_.interlocutor().Mostrar(

@@ -14,8 +14,8 @@
 #include "ui/frmPropiedades.hpp"
 
 #include <QCloseEvent>
-#include <QKeySequence>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -152,19 +152,21 @@ void frmPrincipal::CrearMenus() {
     elemento(ayuda, "mnuAcercaDe", QStringLiteral("&Acerca de..."), &frmPrincipal::MostrarAcercaDe);
 }
 
+// The items belong to the menu, so that clearing it deletes them.
 void frmPrincipal::ListarVentanas() {
     mnuVentana_->clear();
-    QAction* organizar = Accion("mnuOrganizar", QStringLiteral("&Organizar"));
+    QAction* organizar = mnuVentana_->addAction(QStringLiteral("&Organizar"));
+    organizar->setObjectName(QStringLiteral("mnuOrganizar"));
     organizar->setEnabled(false);
-    mnuVentana_->addAction(organizar);
     const auto subventanas = mdi_->subWindowList();
-    if (!subventanas.isEmpty() || (HayProyecto() && !ventanaValores()))
+    const bool valoresCerrada = HayProyecto() && !ventanaValores();
+    if (!subventanas.isEmpty() || valoresCerrada)
         mnuVentana_->addSeparator();
     // A closed value-entry window comes back from here.
-    if (HayProyecto() && !ventanaValores()) {
-        QAction* alternativas = Accion("mnuVentanaAlternativas", QStringLiteral("Alternativas"));
+    if (valoresCerrada) {
+        QAction* alternativas = mnuVentana_->addAction(QStringLiteral("Alternativas"));
+        alternativas->setObjectName(QStringLiteral("mnuVentanaAlternativas"));
         connect(alternativas, &QAction::triggered, this, &frmPrincipal::MostrarVentanaValores);
-        mnuVentana_->addAction(alternativas);
     }
     for (QMdiSubWindow* subventana : subventanas) {
         QAction* accion = mnuVentana_->addAction(subventana->windowTitle());

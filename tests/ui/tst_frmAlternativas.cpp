@@ -2,6 +2,7 @@
 // switching stage, component, alternative and layout, the cells of optional
 // and scoring indicators, node descriptions, and a save-and-reopen round trip.
 #include "persistence/ArchivoProyecto.hpp"
+#include "support/Controles.hpp"
 #include "support/VentanaValores.hpp"
 #include "ui/ModeloValores.hpp"
 #include "ui/Rotulos.hpp"
@@ -63,12 +64,24 @@ private slots:
 
     void sinEtapasNiAlternativas() {
         VentanaValores v(',', {{}, {}, 0}, 0);
+        QVERIFY(v.Mostrar());
         QCOMPARE(v.ventana->etapaSeleccionada(), 0);
         QVERIFY(!v.ventana->findChild<QTabBar*>("tspAlternativas")->isEnabled());
         QCOMPARE(v.ventana->findChild<QTabBar*>("tspAlternativas")->count(), 0);
-        QVERIFY(!v.rejilla("grdIndicadores").isEnabled());
-        QCOMPARE(v.rejilla("grdIndicadores").model()->headerData(0, Qt::Horizontal).toString(),
-                 QStringLiteral("<sin alternativas>"));
+        // Cards and table alike: one disabled column that says why.
+        for (const char* nombre : {"grdComponentes", "grdIndicadores"}) {
+            QTableView& rejilla = v.rejilla(nombre);
+            QVERIFY(!rejilla.isEnabled());
+            QCOMPARE(rejilla.model()->columnCount(), 1);
+            QCOMPARE(rejilla.model()->headerData(0, Qt::Horizontal).toString(),
+                     QStringLiteral("<sin alternativas>"));
+            QCOMPARE(rejilla.model()->flags(rejilla.model()->index(0, 0)), Qt::NoItemFlags);
+            v.ventana->setFormatoTabla(true);
+        }
+        v.ventana->setFormatoTabla(false);
+        v.Clic(v.rejilla("grdComponentes"), 0, 0);
+        QTest::keyClick(&v.rejilla("grdComponentes"), '7');
+        QVERIFY(!v.editor().isVisible());
     }
 
     void teclearEnCeldas_data() {
@@ -168,6 +181,68 @@ private slots:
         v.Escribir(r, 0, 0, "30");
         QCOMPARE(v.valor(0, kContinuo, 0, 2).numero(), 30.0);
         QCOMPARE(v.interlocutor.mensajes().size(), std::size_t(1));
+    }
+
+    // The sum question comes from the tab change that committed the total:
+    // after "Sí" the edited alternative stays shown, tab and grid alike, and
+    // the next value typed goes to it.
+    void laPreguntaDeSumaNoCambiaDeAlternativa() {
+        VentanaValores v;
+        QVERIFY(v.Mostrar());
+        v.valor(0, kContinuo, 0, 0) = ValorEntrada::Numero(10);
+        v.valor(0, kContinuo, 0, 1) = ValorEntrada::Numero(20);
+        auto& r = v.rejilla("grdComponentes");
+        auto* pestanas = v.ventana->findChild<QTabBar*>("tspAlternativas");
+        v.Clic(r, 0, 0);
+        QTest::keyClicks(&v.editor(), "40");
+        v.interlocutor.Responder(Respuesta::Si);
+        bool matriz = false;
+        AlAparecer<frmMatrizValores>([&](frmMatrizValores* m) {
+            matriz = true;
+            Pulsar(m, "cmdCancelar");
+        });
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+        QVERIFY(matriz);
+        QCOMPARE(pestanas->currentIndex(), 0);
+        QCOMPARE(v.ventana->modeloFichas().alternativa(), 0);
+        QCOMPARE(v.ventana->alternativaSeleccionada(), 0);
+        v.Escribir(r, 0, 1, "5");
+        QCOMPARE(v.valor(0, kContinuo, 1, 2).numero(), 5.0);
+        QVERIFY(v.valor(1, kContinuo, 1, 2).esVacio());
+        // Nothing pending now: the tab changes as asked.
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+        QCOMPARE(pestanas->currentIndex(), 1);
+        QCOMPARE(v.ventana->modeloFichas().alternativa(), 1);
+        QVERIFY(v.interlocutor.fallos().isEmpty());
+    }
+
+    // A text that is not a number is not dropped in silence: the editor keeps
+    // it, the status bar says why, and nothing moves until it is mended or
+    // cancelled. A refused key is said too.
+    void unTextoQueNoEsNumeroSeQuedaEnElEditor() {
+        VentanaValores v;
+        QVERIFY(v.Mostrar());
+        QSignalSpy aviso(&v.sesion, &Sesion::aviso);
+        auto& r = v.rejilla("grdComponentes");
+        auto* pestanas = v.ventana->findChild<QTabBar*>("tspAlternativas");
+        v.Escribir(r, 0, 0, "+-");
+        QVERIFY(v.editor().isVisible());
+        QCOMPARE(v.editor().text(), QStringLiteral("+-"));
+        QCOMPARE(aviso.count(), 1);
+        QVERIFY(aviso.at(0).at(0).toString().contains(QStringLiteral("no es un número")));
+        QVERIFY(v.valor(0, kContinuo, 0, 2).esVacio());
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+        QCOMPARE(pestanas->currentIndex(), 0);
+        QCOMPARE(v.ventana->modeloFichas().alternativa(), 0);
+        QCOMPARE(v.editor().text(), QStringLiteral("+-"));
+        QTest::keyClick(&v.editor(), Qt::Key_Escape);
+        QVERIFY(!v.editor().isVisible());
+        QTest::keyClick(&r, 'q');
+        QCOMPARE(aviso.count(), 3);
+        QCOMPARE(aviso.at(2).at(0).toString(),
+                 QStringLiteral("El carácter \"q\" no puede formar parte de un número."));
+        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+        QCOMPARE(v.ventana->modeloFichas().alternativa(), 1);
     }
 
     void sumaDeComponentesExacta() {
@@ -297,6 +372,15 @@ private slots:
         if (mensaje.isEmpty()) {
             QVERIFY(v.interlocutor.mensajes().empty());
             QVERIFY(abierta);
+            // A window of its own, owned by the value-entry window's and opened over its middle.
+            QWidget* entrada = v.ventana->findChild<frmOptativos*>();
+            if (!entrada)
+                entrada = v.ventana->findChild<frmPuntuacion*>();
+            QVERIFY(entrada->isWindow());
+            QCOMPARE(entrada->parentWidget()->window(), v.ventana.get());
+            QVERIFY(
+                (entrada->frameGeometry().center() - v.ventana->frameGeometry().center()).manhattanLength() <
+                10);
         } else {
             QCOMPARE(v.interlocutor.mensajes().size(), std::size_t(1));
             QCOMPARE(Qs(v.interlocutor.mensajes()[0].titulo),

@@ -134,8 +134,13 @@ void PruebaFrmImportarValores::exportarEscribeLaPlantilla() {
     dialogo.optCrearFichero()->setChecked(true);
     const std::string destino = b.s.Ruta(QStringLiteral("plantilla.csv"));
     b.s.interlocutor.ElegirRuta(destino);
+    QSignalSpy aviso(&b.s.sesion, &Sesion::aviso);
     Pulsar(dialogo, "cmdAceptar");
     QCOMPARE(dialogo.result(), int(QDialog::Accepted));
+    // The status bar says where the file went.
+    QCOMPARE(aviso.count(), 1);
+    QCOMPARE(aviso.at(0).at(0).toString(),
+             QStringLiteral("Valores exportados a ") + QString::fromStdString(destino));
     const auto& d = b.s.interlocutor.dialogos().at(0);
     QCOMPARE(d.titulo, std::string("Exportar árbol de requerimientos"));
     QVERIFY(d.nombreArchivo.size() >= 8 && d.nombreArchivo.substr(d.nombreArchivo.size() - 8) == "edificio");
