@@ -5,12 +5,19 @@
 namespace zenta {
 
 ModeloOptativos::ModeloOptativos(const FuncionValor& funcion, QStringList textos, QObject* padre)
-    : QAbstractTableModel(padre), funcion_(funcion), seleccionables_(funcion.optativosAValorar),
-      textos_(std::move(textos)) {
-    while (textos_.size() < static_cast<int>(funcion.optativos.size()))
-        textos_ << QString();
+    : QAbstractTableModel(padre), funcion_(funcion), seleccionables_(funcion.optativosAValorar) {
+    Cargar(std::move(textos));
+}
+
+void ModeloOptativos::Cargar(QStringList textos) {
+    beginResetModel();
+    textos_ = std::move(textos);
+    textos_.resize(static_cast<qsizetype>(funcion_.optativos.size()));
+    seleccionados_.clear();
     for (const QString& texto : textos_)
         seleccionados_.push_back(!texto.isEmpty());
+    endResetModel();
+    emit restantesCambiados(restantes());
 }
 
 int ModeloOptativos::restantes() const {
@@ -33,7 +40,7 @@ bool ModeloOptativos::Seleccionar(int fila) {
 }
 
 void ModeloOptativos::setTexto(int fila, const QString& texto) {
-    if (fila < 0 || fila >= opciones())
+    if (fila < 0 || fila >= opciones() || textos_[fila] == texto)
         return;
     textos_[fila] = texto;
     emit dataChanged(index(fila, Valor), index(fila, Valor));

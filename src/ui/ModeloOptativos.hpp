@@ -16,7 +16,12 @@ public:
     enum Columna { Sel = 0, Enunciado = 1, Valor = 2, Unidades = 3 };
 
     // `textos`: the stored value of each option as text, empty when none.
+    // One row per option of the function, however many texts come: a
+    // project may store more or fewer slots than its model has options.
     ModeloOptativos(const FuncionValor& funcion, QStringList textos, QObject* padre = nullptr);
+
+    // Fills the rows again from stored values; nothing counts as touched.
+    void Cargar(QStringList textos);
 
     int seleccionables() const { return seleccionables_; }
     int restantes() const;

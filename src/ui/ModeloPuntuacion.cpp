@@ -9,10 +9,16 @@ namespace zenta {
 ModeloPuntuacion::ModeloPuntuacion(const FuncionValor& funcion, TipoElemento tipo,
                                    const ValoresIndicador* valores, int componente, int etapa, char decimal,
                                    QObject* padre)
-    : QAbstractTableModel(padre), tipo_(tipo) {
-    for (std::size_t j = 0; j < funcion.elementos.size(); ++j) {
-        const ElementoPuntuacion& e = funcion.elementos[j];
-        if (e.tipo != tipo)
+    : QAbstractTableModel(padre), funcion_(funcion), tipo_(tipo) {
+    Cargar(valores, componente, etapa, decimal);
+}
+
+void ModeloPuntuacion::Cargar(const ValoresIndicador* valores, int componente, int etapa, char decimal) {
+    beginResetModel();
+    filas_.clear();
+    for (std::size_t j = 0; j < funcion_.elementos.size(); ++j) {
+        const ElementoPuntuacion& e = funcion_.elementos[j];
+        if (e.tipo != tipo_)
             continue;
         Fila fila{static_cast<int>(j), Qs(e.nombre), std::nullopt, {}};
         if (valores && static_cast<int>(j) < valores->numValores()) {
@@ -26,6 +32,7 @@ ModeloPuntuacion::ModeloPuntuacion(const FuncionValor& funcion, TipoElemento tip
         }
         filas_.push_back(std::move(fila));
     }
+    endResetModel();
 }
 
 void ModeloPuntuacion::Responder(int fila, bool si) {
@@ -36,7 +43,7 @@ void ModeloPuntuacion::Responder(int fila, bool si) {
 }
 
 void ModeloPuntuacion::setTexto(int fila, const QString& texto) {
-    if (fila < 0 || fila >= elementos())
+    if (fila < 0 || fila >= elementos() || filas_[static_cast<std::size_t>(fila)].texto == texto)
         return;
     filas_[static_cast<std::size_t>(fila)].texto = texto;
     emit dataChanged(index(fila, Valor), index(fila, Valor));

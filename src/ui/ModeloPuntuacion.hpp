@@ -21,6 +21,9 @@ public:
     ModeloPuntuacion(const FuncionValor& funcion, TipoElemento tipo, const ValoresIndicador* valores,
                      int componente, int etapa, char decimal, QObject* padre = nullptr);
 
+    // Reads the answers again from stored values.
+    void Cargar(const ValoresIndicador* valores, int componente, int etapa, char decimal);
+
     TipoElemento tipo() const { return tipo_; }
     int elementos() const { return static_cast<int>(filas_.size()); }
     // The value slot a row stands for.
@@ -47,6 +50,7 @@ private:
         std::optional<bool> respuesta; // yes/no rows
         QString texto;                 // numeric rows
     };
+    FuncionValor funcion_;
     TipoElemento tipo_;
     std::vector<Fila> filas_;
 };

@@ -18,6 +18,50 @@ VentanaEntrada::VentanaEntrada(Sesion& sesion, OrigenCelda origen, const QString
     setObjectName(nombre);
     setWindowTitle(titulo);
     setAttribute(Qt::WA_DeleteOnClose);
+    connect(&sesion_, &Sesion::valoresCambiados, this, &VentanaEntrada::AlCambiarValores);
+}
+
+void VentanaEntrada::Vigilar(std::initializer_list<QAbstractItemModel*> modelos) {
+    cargados_ = ValoresGuardados();
+    for (QAbstractItemModel* modelo : modelos)
+        connect(modelo, &QAbstractItemModel::dataChanged, this, [this] { tocada_ = true; });
+}
+
+std::vector<ValorEntrada> VentanaEntrada::ValoresGuardados() {
+    std::vector<ValorEntrada> guardados;
+    if (const ValoresIndicador* v = valores())
+        for (int j = 0; j < v->numValores(); ++j)
+            guardados.push_back(v->valor(origen_.componente, origen_.etapa, j));
+    return guardados;
+}
+
+void VentanaEntrada::AlCambiarValores() {
+    // Gone with its alternative: the value-entry window closes this one.
+    if (!valores())
+        return;
+    std::vector<ValorEntrada> guardados = ValoresGuardados();
+    if (guardados == cargados_)
+        return;
+    // A value still being typed counts as typed.
+    ConfirmarEdicion();
+    if (tocada_) {
+        const std::string alternativa =
+            sesion_.proyecto().alternativas[static_cast<std::size_t>(origen_.alternativa)].nombre;
+        const Mensaje pregunta{"ZENTA USUARIO",
+                               "Los valores de " + CodigoIndicador(origen_.posicion) + " en la alternativa " +
+                                   alternativa +
+                                   " han cambiado mientras esta ventana estaba abierta.\n"
+                                   "Desea conservar los que ha introducido en ella?\n"
+                                   "(No: la ventana muestra los valores nuevos.)",
+                               Icono::Pregunta, Botones::SiNo};
+        if (sesion_.interlocutor().Mostrar(pregunta) == Respuesta::Si) {
+            cargados_ = std::move(guardados);
+            return;
+        }
+    }
+    Recargar();
+    cargados_ = std::move(guardados);
+    tocada_ = false;
 }
 
 ValoresIndicador* VentanaEntrada::valores() {

@@ -22,11 +22,7 @@ frmOptativos::frmOptativos(Sesion& sesion, OrigenCelda origen, bool& confirmarVa
       avisoVacios(&frmConfirmacion::SeguirConfirmando), confirmarVacios_(confirmarVacios) {
     static const FuncionValor sinFuncion;
     const FuncionValor* f = funcion();
-    QStringList textos;
-    if (const ValoresIndicador* v = valores())
-        for (int j = 0; j < v->numValores(); ++j)
-            textos << TextoValor(v->valor(origen.componente, origen.etapa, j), sesion.decimal());
-    modelo_ = new ModeloOptativos(f ? *f : sinFuncion, textos, this);
+    modelo_ = new ModeloOptativos(f ? *f : sinFuncion, TextosGuardados(), this);
 
     grdOptativos_ = Rejilla(QStringLiteral("grdOptativos"), modelo_, ModeloOptativos::Enunciado);
     grdOptativos_->setColumnWidth(ModeloOptativos::Sel, 40);
@@ -70,6 +66,20 @@ frmOptativos::frmOptativos(Sesion& sesion, OrigenCelda origen, bool& confirmarVa
     disposicion->addLayout(cuenta);
     disposicion->addLayout(Botones());
     resize(560, 320);
+    Vigilar({modelo_});
+}
+
+QStringList frmOptativos::TextosGuardados() {
+    QStringList textos;
+    if (const ValoresIndicador* v = valores())
+        for (int j = 0; j < v->numValores(); ++j)
+            textos << TextoValor(v->valor(origen().componente, origen().etapa, j), sesion().decimal());
+    return textos;
+}
+
+void frmOptativos::Recargar() {
+    edicion_->Cancelar();
+    modelo_->Cargar(TextosGuardados());
 }
 
 void frmOptativos::Seleccionar(int fila) {

@@ -34,8 +34,10 @@ public:
 protected:
     void Guardar(ValoresIndicador& valores) override;
     void ConfirmarEdicion() override;
+    void Recargar() override;
 
 private:
+    QStringList TextosGuardados();
     bool PuedeEditar(const QModelIndex& celda);
     bool& confirmarVacios_;
     ModeloOptativos* modelo_ = nullptr;

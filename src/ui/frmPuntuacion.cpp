@@ -61,6 +61,13 @@ frmPuntuacion::frmPuntuacion(Sesion& sesion, OrigenCelda origen, QWidget* padre)
     disposicion->addWidget(grdNumericos_, 1);
     disposicion->addLayout(Botones());
     resize(560, 440);
+    Vigilar({booleanos_, numericos_});
+}
+
+void frmPuntuacion::Recargar() {
+    edicion_->Cancelar();
+    for (ModeloPuntuacion* modelo : {booleanos_, numericos_})
+        modelo->Cargar(valores(), origen().componente, origen().etapa, sesion().decimal());
 }
 
 void frmPuntuacion::Responder(const QModelIndex& celda) {

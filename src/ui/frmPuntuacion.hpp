@@ -25,6 +25,7 @@ public:
 protected:
     void Guardar(ValoresIndicador& valores) override;
     void ConfirmarEdicion() override;
+    void Recargar() override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

@@ -13,6 +13,7 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -100,7 +101,12 @@ private slots:
         m.Escribir(2, 0, "4");
         QCOMPARE(m.Texto(2, 0), QStringLiteral("3"));
         QCOMPARE(m.Color(2, 0), kColorConValor);
+        // No message box, but the matrix's status bar says why.
+        QCOMPARE(
+            m.ventana->estado().currentMessage(),
+            QStringLiteral("El total no coincide con la suma de sus partes: se mantiene el valor anterior."));
         m.Escribir(2, 0, "3");
+        QCOMPARE(m.ventana->estado().currentMessage(), QString());
         QCOMPARE(m.Texto(2, 0), QStringLiteral("3"));
         // Cleared while both stage values are there: their sum comes back.
         m.Escribir(2, 0, "");
@@ -234,6 +240,10 @@ private slots:
         v.matriz().Confirmar(0, 0, "1e");
         QCOMPARE(m.Texto(0, 0), QString());
         QCOMPARE(m.Color(0, 0), kColorSinValor);
+        m.Escribir(0, 1, "1e");
+        QCOMPARE(m.Texto(0, 1), QString());
+        QCOMPARE(m.ventana->estado().currentMessage(),
+                 QStringLiteral("\"1e\" no es un número: la celda queda vacía."));
     }
 
     // Without stages every cell is a life-cycle total with nothing to add up:

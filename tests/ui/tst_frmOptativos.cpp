@@ -1,6 +1,7 @@
 // The optional-indicators window opened from the value-entry window: the
 // selection limit, editing only ticked options, what "Aceptar" stores and
 // where, the notice about empty options, and "Cancelar".
+#include "support/Controles.hpp"
 #include "support/VentanaValores.hpp"
 #include "ui/EdicionRejilla.hpp"
 #include "ui/ModeloOptativos.hpp"
@@ -187,6 +188,73 @@ private slots:
         QVERIFY(v.valor(0, kOptativo, 3, 2, 0).esVacio());
         QVERIFY(!v.ventana->findChild<frmOptativos*>() ||
                 !v.ventana->findChild<frmOptativos*>()->isVisible());
+    }
+
+    // A project may store more value slots than the function has options:
+    // the window shows one row per option of the model, and Aceptar leaves
+    // the slot without an option empty.
+    void masRanurasGuardadasQueOpciones() {
+        Optativos v;
+        ValoresIndicador ancho(4, 3, 4);
+        ancho.valor(3, 2, 1) = ValorEntrada::Numero(4);
+        ancho.valor(3, 2, 3) = ValorEntrada::Numero(9);
+        *Valores(v.sesion.proyecto().alternativas[0], kOptativo) = ancho;
+        auto& w = v.Abrir();
+        QCOMPARE(w.modelo().rowCount(), 3);
+        QCOMPARE(w.modelo().index(2, ModeloOptativos::Enunciado).data().toString(),
+                 QStringLiteral("Aparcamiento"));
+        QCOMPARE(v.Restantes(w), QStringLiteral("1"));
+        v.ClicOpcion(w, 0, ModeloOptativos::Sel);
+        v.ClicOpcion(w, 0, ModeloOptativos::Valor);
+        QTest::keyClicks(&w.edicion().editor(), "2");
+        Pulsar(&w, "cmdAceptar");
+        QCOMPARE(v.valor(0, kOptativo, 3, 2, 0).numero(), 2.0);
+        QCOMPARE(v.valor(0, kOptativo, 3, 2, 1).numero(), 4.0);
+        QVERIFY(v.valor(0, kOptativo, 3, 2, 3).esVacio());
+        QVERIFY(v.interlocutor.fallos().isEmpty());
+    }
+
+    // Values imported while the window is open reach it: untouched, it shows
+    // them; touched, it asks whether to keep what was typed in it.
+    void unaImportacionLlegaALaVentanaAbierta_data() {
+        QTest::addColumn<bool>("tocada");
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<double>("primera");
+        QTest::addColumn<double>("segunda");
+        QTest::newRow("sin tocar") << false << -1 << 6.0 << 8.0;
+        QTest::newRow("tocada, conservar") << true << int(Respuesta::Si) << 3.0 << 4.0;
+        QTest::newRow("tocada, tomar los nuevos") << true << int(Respuesta::No) << 6.0 << 8.0;
+    }
+    void unaImportacionLlegaALaVentanaAbierta() {
+        QFETCH(bool, tocada);
+        QFETCH(int, respuesta);
+        QFETCH(double, primera);
+        QFETCH(double, segunda);
+        Optativos v;
+        auto& w = v.Abrir();
+        if (tocada) {
+            v.ClicOpcion(w, 0, ModeloOptativos::Sel);
+            v.ClicOpcion(w, 0, ModeloOptativos::Valor);
+            QTest::keyClicks(&w.edicion().editor(), "3");
+        }
+        Proyecto fichero = v.sesion.proyecto();
+        Valores(fichero.alternativas[0], kOptativo)->total(0) = ValorEntrada::Numero(6);
+        Valores(fichero.alternativas[0], kOptativo)->total(1) = ValorEntrada::Numero(8);
+        if (respuesta >= 0)
+            v.interlocutor.Responder(Respuesta(respuesta));
+        v.Importar(fichero);
+        if (tocada) {
+            const Mensaje& pregunta = v.interlocutor.mensajes().back();
+            QCOMPARE(pregunta.titulo, std::string("ZENTA USUARIO"));
+            QCOMPARE(pregunta.botones, Botones::SiNo);
+            QVERIFY(Qs(pregunta.texto).contains(QStringLiteral("Desea conservar los que ha introducido")));
+        }
+        QCOMPARE(w.modelo().texto(0), QString::number(primera));
+        QCOMPARE(w.modelo().texto(1), QString::number(segunda));
+        Pulsar(&w, "cmdAceptar");
+        QCOMPARE(v.valor(0, kOptativo, 3, 2, 0).numero(), primera);
+        QCOMPARE(v.valor(0, kOptativo, 3, 2, 1).numero(), segunda);
+        QVERIFY(v.interlocutor.fallos().isEmpty());
     }
 
     void captura() {

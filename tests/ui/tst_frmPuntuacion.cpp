@@ -142,6 +142,22 @@ private slots:
         QTest::qWait(10);
         VentanaValores::Capturar(w, "frmPuntuacion");
     }
+
+    // Values imported while the untouched window is open are what it shows and stores.
+    void unaImportacionRecargaLaVentanaSinTocar() {
+        Puntuacion v;
+        auto& w = v.Abrir(kFilaNumerico);
+        Proyecto fichero = v.sesion.proyecto();
+        Valores(fichero.alternativas[0], kNumerico)->total(0) = ValorEntrada::Numero(4);
+        Valores(fichero.alternativas[0], kNumerico)->total(1) = ValorEntrada::Numero(5);
+        v.Importar(fichero);
+        QCOMPARE(w.numericos().texto(0), QStringLiteral("4"));
+        QCOMPARE(w.numericos().texto(1), QStringLiteral("5"));
+        QTest::mouseClick(w.findChild<QPushButton*>("cmdAceptar"), Qt::LeftButton);
+        QCOMPARE(v.valor(0, kNumerico, 3, 2, 0).numero(), 4.0);
+        QCOMPARE(v.valor(0, kNumerico, 3, 2, 1).numero(), 5.0);
+        QVERIFY(v.interlocutor.fallos().isEmpty());
+    }
 };
 
 QTEST_MAIN(PruebaPuntuacion)

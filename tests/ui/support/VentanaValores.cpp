@@ -1,6 +1,11 @@
 #include "support/VentanaValores.hpp"
 
+#include "exchange/ExportarPlantillaCSV.hpp"
+#include "ui/frmImportarValores.hpp"
+
 #include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace zenta::prueba {
@@ -42,6 +47,16 @@ ValorEntrada& VentanaValores::valor(int alternativa, PosicionIndicador p, int co
                                     int ranura) {
     return Valores(sesion.proyecto().alternativas[static_cast<std::size_t>(alternativa)], p)
         ->valor(componente, etapa, ranura);
+}
+
+void VentanaValores::Importar(const Proyecto& fichero) {
+    const std::string csv = carpeta.filePath(QStringLiteral("valores.csv")).toStdString();
+    ExportarPlantillaCSV(fichero, csv, sesion.decimal());
+    frmImportarValores dialogo(sesion);
+    dialogo.show();
+    QTest::mouseClick(dialogo.optSobreescribir(), Qt::LeftButton);
+    interlocutor.ElegirRuta(csv);
+    QTest::mouseClick(dialogo.findChild<QPushButton*>(QStringLiteral("cmdAceptar")), Qt::LeftButton);
 }
 
 void VentanaValores::Capturar(QWidget& w, const QString& nombre) {

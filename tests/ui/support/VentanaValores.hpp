@@ -8,6 +8,7 @@
 #include "ui/frmAlternativas.hpp"
 
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -25,11 +26,15 @@ struct VentanaValores {
     // Clicks a cell, types the text and presses Enter.
     void Escribir(QTableView& rejilla, int fila, int columna, const QString& texto);
     ValorEntrada& valor(int alternativa, PosicionIndicador p, int componente, int etapa, int ranura = 0);
+    // Imports the values of `fichero` through the import dialog, as a CSV
+    // file that overwrites what is there.
+    void Importar(const Proyecto& fichero);
     // Saves the window's picture under $ZENTA_CAPTURAS (or /tmp).
     static void Capturar(QWidget& ventana, const QString& nombre);
 
     InterlocutorQtTest interlocutor;
     Sesion sesion;
+    QTemporaryDir carpeta;
     std::unique_ptr<frmAlternativas> ventana;
 };
 
