@@ -96,6 +96,11 @@ DesenlaceCompilacion frmCompilacion::Cargar() {
                                }};
     ResultadoCompilacion resultado = EjecutarCompilacion(sesion_.proyecto(), entorno);
     lista_ = resultado.lista;
+    const Proyecto& proyecto = sesion_.proyecto();
+    compilado_.nombre = proyecto.nombre;
+    compilado_.ruta = proyecto.ruta;
+    compilado_.modelo.nombre = proyecto.modelo.nombre;
+    compilado_.modelo.ruta = proyecto.modelo.ruta;
     LlenarLista();
     if (resultado.desenlace == DesenlaceCompilacion::Creado) {
         resultados_->Mostrar(sesion_.proyecto(), sesion_.decimal());
@@ -125,12 +130,11 @@ void frmCompilacion::LlenarLista() {
 }
 
 QString frmCompilacion::TituloVentanaPrincipal() const {
-    return QStringLiteral("ZENTA USUARIO - [") + QString::fromStdString(sesion_.proyecto().ruta) +
-           QStringLiteral("]");
+    return QStringLiteral("ZENTA USUARIO - [") + QString::fromStdString(compilado_.ruta) + QStringLiteral("]");
 }
 
 void frmCompilacion::Guardar() {
-    GuardarInformeCompilacion(sesion_.proyecto(), lista_, fecha_.toStdString(), sesion_.carpetas().programa,
+    GuardarInformeCompilacion(compilado_, lista_, fecha_.toStdString(), sesion_.carpetas().programa,
                               sesion_.interlocutor());
 }
 

@@ -59,6 +59,10 @@ private:
     Sesion& sesion_;
     bool cargado_ = false;
     ListaComprobacion lista_;
+    // The project the list is about, as it was compiled (names and paths
+    // only): the report and the printout keep naming it after another
+    // project is opened or created.
+    Proyecto compilado_;
     ElegirImpresora elegirImpresora_;
     QString fecha_;
     QTreeWidget* lstErrores_;
