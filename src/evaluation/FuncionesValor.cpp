@@ -104,6 +104,17 @@ Resultado FuncionPuntuacion(const std::string& nombre, Alternativa& alternativa,
 
 } // namespace
 
+std::optional<double> PuntosPuntuacion(const ValoresIndicador& valores, const FuncionValor& funcion) {
+    double suma = 0.0;
+    for (std::size_t i = 0; i < funcion.elementos.size(); ++i) {
+        const auto puntos = Puntos(funcion.elementos[i], CeldaTotal(valores, static_cast<int>(i)));
+        if (!puntos)
+            return std::nullopt;
+        suma = Finito(suma + *puntos);
+    }
+    return suma;
+}
+
 int ContarOptativosSeleccionados(const ValoresIndicador& valores) {
     int n = 0;
     for (int i = 0; i < valores.numValores(); ++i)

@@ -5,6 +5,7 @@
 #include "core/Resultado.hpp"
 #include "evaluation/ContextoEvaluacion.hpp"
 
+#include <optional>
 #include <string>
 
 namespace zenta {
@@ -30,5 +31,10 @@ Resultado AplicarFuncionOptativo(const std::string& etiqueta, ValorEntrada& valo
 
 // How many elements of the total cell are not empty.
 int ContarOptativosSeleccionados(const ValoresIndicador& valores);
+
+// The score of a scoring function at the total cell, the value its range is
+// tested on; nothing when an element gives no points. Arithmetic failures
+// escape as ErrorZenta.
+std::optional<double> PuntosPuntuacion(const ValoresIndicador& valores, const FuncionValor& funcion);
 
 } // namespace zenta

@@ -1,6 +1,8 @@
 #include "ui/CeldaValor.hpp"
 
 #include "core/Numeros.hpp"
+#include "evaluation/FuncionesValor.hpp"
+#include "evaluation/MotivosExclusion.hpp"
 
 namespace zenta {
 
@@ -36,6 +38,22 @@ QString TextoValor(const ValorEntrada& valor, char decimal) {
     return QString::fromStdString(FormatearNumero(valor.numero(), decimal));
 }
 
+namespace {
+
+// The evaluation reads the total cell alone and refuses a value outside the
+// function's range: that cell says so as soon as the value is typed.
+QString RangoIncumplido(const FuncionValor& funcion, const ValoresIndicador& valores, int componente,
+                        int etapa, char decimal) {
+    const bool total = componente == valores.ranurasComponentes() - 1 && etapa == valores.ranurasEtapas() - 1;
+    const bool conRango = funcion.tipo == TipoFuncion::Continua || funcion.tipo == TipoFuncion::Escalon;
+    const ValorEntrada& valor = valores.valor(componente, etapa, 0);
+    if (!total || !conRango || valor.esVacio() || !FueraDeRango(valor.numero(), funcion))
+        return {};
+    return QString::fromStdString(TextoRangoAdmisible(funcion, decimal));
+}
+
+} // namespace
+
 ContenidoCelda Celda(const Proyecto& proyecto, const FilaArbol& fila, int alternativa, int componente,
                      int etapa, bool columnaTotal, char decimal) {
     ContenidoCelda celda;
@@ -62,6 +80,7 @@ ContenidoCelda Celda(const Proyecto& proyecto, const FilaArbol& fila, int altern
             return ContenidoCelda{};
         celda.texto = TextoValor(valores->valor(componente, etapa, 0), decimal);
         celda.completo = !celda.texto.isEmpty();
+        celda.fueraDeRango = RangoIncumplido(nodo->funcion, *valores, componente, etapa, decimal);
         break;
     }
     return celda;

@@ -19,6 +19,8 @@ struct ContenidoCelda {
     TipoCelda tipo = TipoCelda::SinValores;
     QString texto;
     bool completo = false;
+    // A value the evaluation will refuse: the admissible range, else empty.
+    QString fueraDeRango;
 };
 
 TipoCelda TipoDeFuncion(const FuncionValor& funcion);

@@ -100,7 +100,8 @@ QVariant ModeloValores::data(const QModelIndex& indice, int rol) const {
         return {};
     if (rol == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
-    if (rol != Qt::DisplayRole && rol != Qt::BackgroundRole && rol != RolTipo && rol != RolCompleto)
+    if (rol != Qt::DisplayRole && rol != Qt::BackgroundRole && rol != Qt::ToolTipRole && rol != RolTipo &&
+        rol != RolCompleto)
         return {};
     if (sinAlternativas())
         return {};
@@ -112,9 +113,15 @@ QVariant ModeloValores::data(const QModelIndex& indice, int rol) const {
         return static_cast<int>(celda.tipo);
     case RolCompleto:
         return celda.completo;
+    case Qt::ToolTipRole:
+        if (celda.fueraDeRango.isEmpty())
+            return {};
+        return QStringLiteral("Fuera del rango admisible: ") + celda.fueraDeRango;
     default:
         if (celda.tipo == TipoCelda::SinValores)
             return {};
+        if (!celda.fueraDeRango.isEmpty())
+            return kColorFueraDeRango;
         return celda.completo ? kColorConValor : kColorSinValor;
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/ResultadosCompilacion.hpp"
 
 #include "core/Rutas.hpp"
+#include "evaluation/MotivosExclusion.hpp"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -105,15 +106,21 @@ void ResultadosCompilacion::Mostrar(const Proyecto& proyecto, char decimal) {
     tblResultados_->resizeColumnsToContents();
     tblResultados_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
+    // Each alternative left out, and under it every indicator that left it out and why.
     QStringList incompletas;
-    for (int a = 0; a < static_cast<int>(proyecto.alternativas.size()); ++a)
-        if (!Evaluada(proyecto.alternativas[a]))
-            incompletas << QString::number(a + 1) + QStringLiteral(". ") +
-                               QString::fromStdString(proyecto.alternativas[a].nombre);
+    for (int a = 0; a < static_cast<int>(proyecto.alternativas.size()); ++a) {
+        const Alternativa& alternativa = proyecto.alternativas[a];
+        if (Evaluada(alternativa))
+            continue;
+        incompletas << QString::number(a + 1) + QStringLiteral(". ") +
+                           QString::fromStdString(alternativa.nombre);
+        for (const IndicadorExcluyente& motivo : MotivosExclusion(proyecto.modelo, alternativa, decimal))
+            incompletas << QStringLiteral("    ") + QString::fromStdString(motivo.descripcion);
+    }
     lblIncompletas_->setText(incompletas.isEmpty()
                                  ? QString()
                                  : QStringLiteral("Alternativas incompletas, sin índice: ") +
-                                       incompletas.join(QStringLiteral("; ")));
+                                       incompletas.join(QLatin1Char('\n')));
     lblIncompletas_->setVisible(!incompletas.isEmpty());
 
     // Bars are laid out from the bottom up: the best alternative goes last, on top.

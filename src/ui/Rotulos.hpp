@@ -13,6 +13,8 @@ namespace zenta {
 inline const QColor kColorConValor{255, 255, 255};
 inline const QColor kColorSinValor{255, 192, 192};
 inline const QColor kColorTotalSinCalcular{255, 255, 192};
+// A value the evaluation will refuse for lying outside its admissible range.
+inline const QColor kColorFueraDeRango{255, 170, 80};
 
 // One caption per component slot: a component's name, or for each of its
 // subcomponents the name, a line feed and " (" subcomponent ")"; the last

@@ -130,7 +130,8 @@ void frmCompilacion::LlenarLista() {
 }
 
 QString frmCompilacion::TituloVentanaPrincipal() const {
-    return QStringLiteral("ZENTA USUARIO - [") + QString::fromStdString(compilado_.ruta) + QStringLiteral("]");
+    return QStringLiteral("ZENTA USUARIO - [") + QString::fromStdString(compilado_.ruta) +
+           QStringLiteral("]");
 }
 
 void frmCompilacion::Guardar() {

@@ -245,6 +245,32 @@ private slots:
         QCOMPARE(v.ventana->modeloFichas().alternativa(), 1);
     }
 
+    // A value the evaluation will refuse is marked as soon as it is typed, in
+    // a colour of its own, with the admissible range in its tooltip.
+    void unValorFueraDeRangoSeMarca() {
+        VentanaValores v;
+        QVERIFY(v.Mostrar());
+        Modelo& modelo = v.sesion.proyecto().modelo;
+        modelo.requerimientos[0].hijos[0].hijos[0].funcion.minimo = Cota{"<", 0.0};
+        auto& r = v.rejilla("grdComponentes");
+        v.Escribir(r, 0, 3, "-5");
+        QCOMPARE(v.valor(0, kContinuo, 3, 2).numero(), -5.0);
+        QCOMPARE(Color(r, 0, 3), kColorFueraDeRango);
+        QVERIFY(kColorFueraDeRango != kColorSinValor && kColorFueraDeRango != kColorConValor);
+        QCOMPARE(r.model()->index(0, 3).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("Fuera del rango admisible: valor ≥ 0"));
+        v.ventana->setFormatoTabla(true);
+        QCOMPARE(Color(v.rejilla("grdIndicadores"), 0, 0), kColorFueraDeRango);
+        v.ventana->setFormatoTabla(false);
+        v.Escribir(r, 0, 3, "5");
+        QCOMPARE(Color(r, 0, 3), kColorConValor);
+        QVERIFY(!r.model()->index(0, 3).data(Qt::ToolTipRole).isValid());
+        // Only the total the evaluation reads is tested: a stage's share may be negative.
+        v.ventana->setEtapa(0);
+        v.Escribir(r, 0, 0, "-1");
+        QCOMPARE(Color(r, 0, 0), kColorConValor);
+    }
+
     void sumaDeComponentesExacta() {
         VentanaValores v;
         QVERIFY(v.Mostrar());

@@ -78,6 +78,7 @@ private slots:
     void impresoraQueFallaDaSuMensaje();
     void cerrarDescarga();
     void incompletasAparte();
+    void lasExcluidasDicenPorQue();
 };
 
 void PruebaFrmCompilacion::proyectoCompletoCreaElMismoArchivoQueLaLineaDeOrdenes() {
@@ -249,6 +250,24 @@ void PruebaFrmCompilacion::incompletasAparte() {
     QCOMPARE(resultados.tabla()->item(1, 1)->text(), QStringLiteral("Hormigón armado"));
     auto* aparte = resultados.findChild<QLabel*>(QStringLiteral("lblIncompletas"));
     QCOMPARE(aparte->text(), QStringLiteral("Alternativas incompletas, sin índice: 2. Estructura metálica"));
+    QVERIFY(b.interlocutor.fallos().isEmpty());
+}
+
+// A value outside its range passes the check, so the file is written, but the
+// alternative it leaves out of the ranking says which indicator and why.
+void PruebaFrmCompilacion::lasExcluidasDicenPorQue() {
+    Banco b;
+    b.proyecto().alternativas[1].requerimientos[0].criterios[0].indicadores[0].total(0) =
+        ValorEntrada::Numero(-5);
+    b.interlocutor.Responder(Respuesta::Si);
+    b.interlocutor.ElegirRuta(b.Ruta("edificio.zeu"));
+    QCOMPARE(b.ventana->Cargar(), DesenlaceCompilacion::Creado);
+    QCOMPARE(b.ventana->resultados()->tabla()->rowCount(), 2);
+    auto* aparte = b.ventana->resultados()->findChild<QLabel*>(QStringLiteral("lblIncompletas"));
+    QVERIFY(aparte->isVisible());
+    QCOMPARE(aparte->text(), QStringLiteral("Alternativas incompletas, sin índice: 2. Estructura metálica\n"
+                                            "    I1C1R1 Coste de construcción: -5 fuera del rango admisible "
+                                            "(valor ≥ 0)"));
     QVERIFY(b.interlocutor.fallos().isEmpty());
 }
 

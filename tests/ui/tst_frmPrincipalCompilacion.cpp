@@ -9,14 +9,14 @@
 #include "core/Archivos.hpp"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QToolBar>
-#include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 using namespace zenta;
 using zenta::prueba::SesionDePrueba;
@@ -110,9 +110,11 @@ private slots:
             impresora->setOutputFileName(pdf);
             return impresora;
         });
-        QTest::mouseClick(compilacion->findChild<QPushButton*>(QStringLiteral("cmdImprimir")), Qt::LeftButton);
+        QTest::mouseClick(compilacion->findChild<QPushButton*>(QStringLiteral("cmdImprimir")),
+                          Qt::LeftButton);
         QProcess pdftotext;
-        pdftotext.start(QStringLiteral(ZENTA_PDFTOTEXT), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        pdftotext.start(QStringLiteral(ZENTA_PDFTOTEXT),
+                        {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QVERIFY(pdftotext.waitForFinished(30000));
         const QString impreso = QString::fromUtf8(pdftotext.readAllStandardOutput());
         QVERIFY2(impreso.contains(QString::fromStdString(primero)), qPrintable(impreso));
