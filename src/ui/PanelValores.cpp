@@ -1,5 +1,6 @@
 #include "ui/PanelValores.hpp"
 
+#include "ui/DelegadoCeldas.hpp"
 #include "ui/Rotulos.hpp"
 
 #include <QEvent>
@@ -48,9 +49,7 @@ QTableView* NuevaRejilla(const QString& nombre, QWidget* padre) {
     rejilla->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     rejilla->horizontalHeader()->setHighlightSections(false);
     rejilla->setWordWrap(false);
-    // The cell colours carry the meaning: the current cell keeps its colour
-    // and is marked by the focus frame only.
-    rejilla->setStyleSheet(EstiloRejillaValores());
+    PintarCeldasConSuColor(rejilla);
     return rejilla;
 }
 

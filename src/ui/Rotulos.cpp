@@ -9,11 +9,6 @@ std::string Ss(const QString& texto) {
     return texto.toStdString();
 }
 
-QString EstiloRejillaValores() {
-    return QStringLiteral("QTableView::item:selected { color: black; background: transparent; }"
-                          "QTableView::item:focus { border: 2px solid #3264c8; }");
-}
-
 QStringList RotulosComponentes(const Modelo& modelo) {
     QStringList rotulos;
     for (const auto& cmp : modelo.componentes) {

@@ -24,9 +24,6 @@ QStringList RotulosComponentes(const Modelo& modelo);
 // One caption per stage slot: the stages' names and "TOTAL".
 QStringList RotulosEtapas(const Modelo& modelo);
 
-// The value grids keep each cell's colour on the current cell, marked by a frame.
-QString EstiloRejillaValores();
-
 QString Qs(const std::string& texto);
 std::string Ss(const QString& texto);
 

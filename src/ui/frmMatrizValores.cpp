@@ -1,5 +1,6 @@
 #include "ui/frmMatrizValores.hpp"
 
+#include "ui/DelegadoCeldas.hpp"
 #include "ui/EdicionRejilla.hpp"
 #include "ui/EditorValor.hpp"
 #include "ui/Rotulos.hpp"
@@ -31,7 +32,7 @@ frmMatrizValores::frmMatrizValores(Sesion& sesion, const ValoresIndicador& valor
     grdMatrizValores_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdMatrizValores_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     grdMatrizValores_->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    grdMatrizValores_->setStyleSheet(EstiloRejillaValores());
+    PintarCeldasConSuColor(grdMatrizValores_);
 
     txtValor_ = new EditorValor(grdMatrizValores_->viewport());
     txtValor_->setFiltroNumerico(QChar::fromLatin1(sesion.decimal()));

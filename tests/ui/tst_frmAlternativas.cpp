@@ -271,6 +271,25 @@ private slots:
         QCOMPARE(Color(r, 0, 0), kColorConValor);
     }
 
+    // The selection never hides a cell's colour: an empty cell stays pink
+    // when the grid has lost the focus (white would say "answered").
+    void laSeleccionConservaElColorSinFoco() {
+        VentanaValores v;
+        QVERIFY(v.Mostrar());
+        auto& r = v.rejilla("grdComponentes");
+        v.Clic(r, 0, 1);
+        QTest::keyClick(&v.editor(), Qt::Key_Escape);
+        QCOMPARE(r.currentIndex(), r.model()->index(0, 1));
+        auto colorPintado = [&] {
+            const QRect celda = r.visualRect(r.model()->index(0, 1));
+            return r.viewport()->grab().toImage().pixelColor(celda.center() + QPoint(celda.width() / 4, 0));
+        };
+        QCOMPARE(colorPintado(), kColorSinValor);
+        v.Clic(v.rejilla("grdRequerimientosFichas"), 0, 3);
+        QVERIFY(!r.hasFocus());
+        QCOMPARE(colorPintado(), kColorSinValor);
+    }
+
     void sumaDeComponentesExacta() {
         VentanaValores v;
         QVERIFY(v.Mostrar());
