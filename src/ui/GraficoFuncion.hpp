@@ -12,8 +12,9 @@
 
 namespace zenta {
 
-// The plot's size in the report, in device-independent pixels (975 x 615 twips).
-inline constexpr QSize kTamanoGrafico(65, 41);
+// The plot's size in the report, in device-independent pixels: the 975 x
+// 615 twips of the original picture box, enlarged to be read.
+inline constexpr QSize kTamanoGrafico(160, 101);
 // The images are painted at this multiple of that size, for sharp output.
 inline constexpr int kEscalaGrafico = 3;
 

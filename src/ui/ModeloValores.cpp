@@ -132,8 +132,9 @@ QVariant ModeloValores::headerData(int seccion, Qt::Orientation orientacion, int
             return seccion + 1;
         return {};
     }
+    // A long name wraps onto the header's further lines rather than be cut.
     if (rol == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     if ((rol != Qt::DisplayRole && rol != Qt::ToolTipRole) || seccion < 0 || seccion >= columnCount())
         return {};
     if (sinAlternativas())

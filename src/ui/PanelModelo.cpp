@@ -8,11 +8,14 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace zenta {
 namespace {
@@ -61,6 +64,7 @@ PanelModelo::PanelModelo(QWidget* padre)
 
     // The short texts side by side above, the long report below across the whole width.
     auto* superior = new QSplitter(Qt::Horizontal);
+    superior_ = superior;
     superior->addWidget(ConRotulo(QStringLiteral("Propiedades:"), propiedades_));
     superior->addWidget(ConRotulo(QStringLiteral("Componentes:"), componentes_));
     superior->addWidget(ConRotulo(QStringLiteral("Etapas del ciclo de vida:"), etapas_));
@@ -114,6 +118,26 @@ void PanelModelo::Mostrar(const Modelo& modelo, VistaRequerimientos vista, char 
     }
     EscribirComponentes(*componentes_->document(), modelo);
     EscribirEtapas(*etapas_->document(), modelo);
+    AjustarPaneles();
+}
+
+// Components and stages are lists of short names that read best whole:
+// their panes take the width of their longest line, the properties (which
+// wrap) what is left, and never less than a third.
+void PanelModelo::AjustarPaneles() {
+    const int total = superior_->width();
+    if (total < 300)
+        return;
+    auto ancho = [](const QTextEdit* panel) {
+        return static_cast<int>(std::ceil(panel->document()->idealWidth())) + 2 * panel->frameWidth() +
+               panel->verticalScrollBar()->sizeHint().width() + 4;
+    };
+    const int componentes = ancho(componentes_);
+    const int etapas = ancho(etapas_);
+    const int libre = total - superior_->handleWidth() * 2;
+    if (componentes + etapas > libre * 2 / 3)
+        return; // the stretch factors share the room as well as anything
+    superior_->setSizes({libre - componentes - etapas, componentes, etapas});
 }
 
 } // namespace zenta

@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 
+class QSplitter;
 class QStackedWidget;
 class QTextEdit;
 class QTreeWidget;
@@ -36,6 +37,8 @@ public:
     void Mostrar(const Modelo& modelo, VistaRequerimientos vista, char decimal);
 
 private:
+    void AjustarPaneles();
+    QSplitter* superior_ = nullptr;
     QTextEdit* propiedades_;
     QTextEdit* requerimientos_;
     QTreeWidget* arbol_;

@@ -5,7 +5,10 @@
 // indicator.
 #include <QWidget>
 
+#include <vector>
+
 class QSplitter;
+class QStyledItemDelegate;
 class QTabBar;
 class QTableView;
 
@@ -35,8 +38,13 @@ private:
     void AjustarArbol();
     void AjustarArbolUltima();
     void AjustarValores();
+    void Repartir();
+    // What each value column asks for, or with `minimos` the least it needs.
+    std::vector<int> AnchosValores(bool minimos) const;
     int AnchoMinimoColumna() const;
     bool repartido_ = false;
+    std::vector<int> anchosArbol_; // what each tree column asks for
+    QStyledItemDelegate* sinAjuste_;
     QTabBar* pestanas_;
     QSplitter* ajuste_;
     QTableView* arbol_;

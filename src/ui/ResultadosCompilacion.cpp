@@ -3,6 +3,7 @@
 #include "core/Rutas.hpp"
 #include "evaluation/MotivosExclusion.hpp"
 
+#include <QAbstractAxis>
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
@@ -11,6 +12,7 @@
 #include <QHeaderView>
 #include <QHorizontalStackedBarSeries>
 #include <QLabel>
+#include <QLegend>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -20,6 +22,8 @@
 
 namespace zenta {
 namespace {
+
+constexpr double kEscalaTextosGuardados = 1.8;
 
 bool Evaluada(const Alternativa& a) {
     return !a.incompleta && a.total.esNumero();
@@ -94,8 +98,10 @@ void ResultadosCompilacion::Mostrar(const Proyecto& proyecto, char decimal) {
     for (int fila = 0; fila < orden.size(); ++fila) {
         const Alternativa& alt = proyecto.alternativas[orden[fila]];
         tblResultados_->setItem(fila, 0, Celda(QString::number(fila + 1), Qt::AlignCenter));
-        tblResultados_->setItem(fila, 1,
-                                Celda(QString::fromStdString(alt.nombre), Qt::AlignLeft | Qt::AlignVCenter));
+        QTableWidgetItem* nombre =
+            Celda(QString::fromStdString(alt.nombre), Qt::AlignLeft | Qt::AlignVCenter);
+        nombre->setToolTip(nombre->text());
+        tblResultados_->setItem(fila, 1, nombre);
         tblResultados_->setItem(fila, 2, Celda(Valor(alt.total, decimal)));
         for (std::size_t r = 0; r < requerimientos.size(); ++r)
             tblResultados_->setItem(fila, 3 + static_cast<int>(r),
@@ -103,6 +109,8 @@ void ResultadosCompilacion::Mostrar(const Proyecto& proyecto, char decimal) {
                                               ? Valor(alt.requerimientos[r].valor, decimal)
                                               : QStringLiteral("-")));
     }
+    for (int c = 0; c < cabeceras.size(); ++c)
+        tblResultados_->horizontalHeaderItem(c)->setToolTip(cabeceras.at(c));
     tblResultados_->resizeColumnsToContents();
     tblResultados_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
@@ -124,24 +132,37 @@ void ResultadosCompilacion::Mostrar(const Proyecto& proyecto, char decimal) {
     lblIncompletas_->setVisible(!incompletas.isEmpty());
 
     // Bars are laid out from the bottom up: the best alternative goes last, on top.
+    datosGrafico_ = {};
     QList<int> deAbajoArriba(orden.rbegin(), orden.rend());
-    auto* serie = new QHorizontalStackedBarSeries;
+    for (int a : deAbajoArriba)
+        datosGrafico_.categorias << QString::fromStdString(proyecto.alternativas[a].nombre);
     for (std::size_t r = 0; r < requerimientos.size(); ++r) {
-        auto* conjunto = new QBarSet(QString::fromStdString(requerimientos[r].nombre));
+        QList<double> valores;
         for (int a : deAbajoArriba) {
-            const auto& valores = proyecto.alternativas[a].requerimientos;
-            *conjunto << (r < valores.size() && valores[r].valor.esNumero() ? valores[r].valor.valor() : 0.0);
+            const auto& propios = proyecto.alternativas[a].requerimientos;
+            valores << (r < propios.size() && propios[r].valor.esNumero() ? propios[r].valor.valor() : 0.0);
         }
+        datosGrafico_.series.append({QString::fromStdString(requerimientos[r].nombre), valores});
+    }
+    QChart* anterior = graficoResultados_->chart();
+    graficoResultados_->setChart(CrearGrafico(datosGrafico_));
+    delete anterior;
+}
+
+QChart* ResultadosCompilacion::CrearGrafico(const DatosGrafico& datos) {
+    auto* serie = new QHorizontalStackedBarSeries;
+    for (const auto& [nombre, valores] : datos.series) {
+        auto* conjunto = new QBarSet(nombre);
+        conjunto->append(valores);
         serie->append(conjunto);
     }
-    QStringList categorias;
-    for (int a : deAbajoArriba)
-        categorias << QString::fromStdString(proyecto.alternativas[a].nombre);
     auto* grafico = new QChart;
     grafico->setTitle(QStringLiteral("Índice de cada alternativa por requerimiento"));
     grafico->addSeries(serie);
     auto* ejeAlternativas = new QBarCategoryAxis;
-    ejeAlternativas->append(categorias);
+    ejeAlternativas->append(datos.categorias);
+    // The names take the room they need; the bars get what is left.
+    ejeAlternativas->setTruncateLabels(false);
     auto* ejeIndice = new QValueAxis;
     ejeIndice->setRange(0.0, 1.0);
     ejeIndice->setTickCount(6);
@@ -151,9 +172,25 @@ void ResultadosCompilacion::Mostrar(const Proyecto& proyecto, char decimal) {
     serie->attachAxis(ejeAlternativas);
     serie->attachAxis(ejeIndice);
     grafico->legend()->setAlignment(Qt::AlignBottom);
-    QChart* anterior = graficoResultados_->chart();
-    graficoResultados_->setChart(grafico);
-    delete anterior;
+    return grafico;
+}
+
+QImage ResultadosCompilacion::ImagenGrafico() const {
+    // Drawn afresh at a size chosen for print, not grabbed from the window.
+    QChart* grafico = CrearGrafico(datosGrafico_);
+    // Texts grow with the picture, so they read on paper as on screen.
+    auto mayor = [](QFont fuente) {
+        fuente.setPointSizeF(fuente.pointSizeF() * kEscalaTextosGuardados);
+        return fuente;
+    };
+    grafico->setTitleFont(mayor(grafico->titleFont()));
+    grafico->legend()->setFont(mayor(grafico->legend()->font()));
+    for (QAbstractAxis* eje : grafico->axes())
+        eje->setLabelsFont(mayor(eje->labelsFont()));
+    QChartView vista(grafico);
+    vista.setRenderHint(QPainter::Antialiasing);
+    vista.resize(kTamanoGraficoGuardado);
+    return vista.grab().toImage();
 }
 
 bool ResultadosCompilacion::GuardarGrafico() {
@@ -167,7 +204,7 @@ bool ResultadosCompilacion::GuardarGrafico() {
         return false;
     if (Extension(*ruta).empty())
         *ruta += ".png";
-    if (graficoResultados_->grab().save(QString::fromStdString(*ruta), "PNG"))
+    if (ImagenGrafico().save(QString::fromStdString(*ruta), "PNG"))
         return true;
     interlocutor_.Mostrar(
         {"ZENTA USUARIO: Error", "No se ha podido guardar el gráfico en " + *ruta + ".", Icono::Critico});

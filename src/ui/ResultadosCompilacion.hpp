@@ -5,8 +5,12 @@
 #include "core/Mensajes.hpp"
 #include "core/Proyecto.hpp"
 
+#include <QImage>
 #include <QWidget>
 
+#include <utility>
+
+class QChart;
 class QChartView;
 class QLabel;
 class QPushButton;
@@ -24,10 +28,20 @@ public:
 
     QTableWidget* tabla() const { return tblResultados_; }
     QChartView* grafico() const { return graficoResultados_; }
-    // Asks where, then saves the chart as a PNG picture.
+    // Asks where, then saves the chart as a PNG picture of kTamanoGraficoGuardado.
     bool GuardarGrafico();
+    QImage ImagenGrafico() const;
+    static constexpr QSize kTamanoGraficoGuardado{1600, 1000};
 
 private:
+    // What the chart shows: one bar per alternative (bottom up), one
+    // stacked part per requirement.
+    struct DatosGrafico {
+        QStringList categorias;
+        QList<std::pair<QString, QList<double>>> series;
+    };
+    static QChart* CrearGrafico(const DatosGrafico& datos);
+    DatosGrafico datosGrafico_;
     Interlocutor& interlocutor_;
     QString carpetaInicial_;
     QTableWidget* tblResultados_;

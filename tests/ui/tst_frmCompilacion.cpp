@@ -117,6 +117,10 @@ void PruebaFrmCompilacion::proyectoCompletoCreaElMismoArchivoQueLaLineaDeOrdenes
                       Qt::LeftButton);
     QImage grafico(QString::fromStdString(b.Ruta("grafico.png")));
     QVERIFY(!grafico.isNull());
+    // A size for print, whatever the window's.
+    QVERIFY(grafico.width() >= 1600);
+    grafico.save(
+        QDir(qEnvironmentVariable("ZENTA_CAPTURAS", QDir::tempPath())).filePath("grafico-guardado.png"));
     QVERIFY(b.interlocutor.fallos().isEmpty());
 }
 
