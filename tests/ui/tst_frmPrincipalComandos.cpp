@@ -17,6 +17,7 @@
 #include <QListWidget>
 
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -26,6 +27,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
+
+#include <memory>
 
 using namespace zenta;
 using namespace zenta::prueba;
@@ -112,6 +115,29 @@ struct Principal {
     bool activa = false;
 };
 
+// Closes a modal dialog that should not have come (a model selection, the
+// properties) and notes it, so that a command that went on fails the test
+// instead of waiting for a user.
+class DialogoInesperado {
+public:
+    DialogoInesperado() {
+        auto vivo = vivo_;
+        auto visto = visto_;
+        AlAparecer<QDialog>([vivo, visto](QDialog* dialogo) {
+            if (!*vivo)
+                return;
+            *visto = true;
+            dialogo->reject();
+        });
+    }
+    ~DialogoInesperado() { *vivo_ = false; }
+    bool visto() const { return *visto_; }
+
+private:
+    std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);
+    std::shared_ptr<bool> visto_ = std::make_shared<bool>(false);
+};
+
 void Terminar(SesionDePrueba& prueba) {
     prueba.interlocutor.ComprobarGuionAgotado();
     QVERIFY2(prueba.interlocutor.fallos().isEmpty(), qPrintable(prueba.interlocutor.fallos().join('\n')));
@@ -189,7 +215,9 @@ private slots:
         QVERIFY(p.activa);
         const int etapa = p.valores().etapaSeleccionada();
         p.Teclear(QStringLiteral("+-"));
+        DialogoInesperado inesperado;
         Dar(p, kOrdenes[orden]);
+        QVERIFY(!inesperado.visto());
         QVERIFY(p.prueba.interlocutor.mensajes().empty());
         QVERIFY(p.prueba.interlocutor.dialogos().empty());
         QVERIFY(p.ventana.isVisible());
@@ -236,7 +264,9 @@ private slots:
         QVERIFY(p.activa);
         p.Teclear(QStringLiteral("7"));
         p.prueba.interlocutor.Responder(Respuesta::Cancelar);
+        DialogoInesperado inesperado;
         p.Herramienta("Nuevo");
+        QVERIFY(!inesperado.visto());
         QCOMPARE(p.prueba.interlocutor.mensajes().size(), std::size_t(1));
         QCOMPARE(p.prueba.interlocutor.mensajes()[0].texto, std::string("Desea guardar el proyecto activo?"));
         QVERIFY(p.ventana.ventanaValores());
