@@ -24,7 +24,7 @@ EdicionRejilla::EdicionRejilla(EditorValor& editor, Opciones opciones, QObject* 
         // A message box shown by the commit takes the focus too. A refused
         // text stays in the editor, but the focus stays where the user put it.
         if (!confirmando_)
-            Confirmar(false);
+            Confirmar(Rechazo::RetenerSinFoco);
     });
     connect(&editor_, &EditorValor::teclaRechazada, this,
             [this](QChar tecla) { emit aviso(AvisoTeclaRechazada(tecla)); });
@@ -105,10 +105,10 @@ void EdicionRejilla::SituarEditor() {
 }
 
 bool EdicionRejilla::Confirmar() {
-    return Confirmar(true);
+    return Confirmar(Rechazo::Retener);
 }
 
-bool EdicionRejilla::Confirmar(bool devolverFoco) {
+bool EdicionRejilla::Confirmar(Rechazo rechazo) {
     // Whatever asks for a commit while one runs (a tab moved by the sum
     // question) waits for its outcome.
     if (confirmando_)
@@ -123,9 +123,15 @@ bool EdicionRejilla::Confirmar(bool devolverFoco) {
     Desenlace desenlace = Desenlace::Hecha;
     if (celda.isValid() && confirmar)
         desenlace = confirmar(celda, texto);
-    if (desenlace == Desenlace::Rechazada && celda.isValid()) {
+    if (desenlace == Desenlace::Rechazada && rechazo == Rechazo::Soltar) {
+        emit aviso(QStringLiteral("\"%1\" no es un valor válido: se mantiene el anterior.").arg(texto));
+        desenlace = Desenlace::Hecha;
+    } else if (desenlace == Desenlace::Rechazada && celda.isValid()) {
+        emit aviso(
+            QStringLiteral("\"%1\" no es un valor válido: corríjalo, o pulse Esc para dejar el anterior.")
+                .arg(texto));
         editor_.setText(texto);
-        Abrir(celda, devolverFoco);
+        Abrir(celda, rechazo == Rechazo::Retener);
     }
     confirmando_ = false;
     return desenlace == Desenlace::Hecha;
@@ -146,9 +152,11 @@ void EdicionRejilla::Ocultar() {
 
 void EdicionRejilla::Atender(EditorValor::Peticion peticion) {
     using P = EditorValor::Peticion;
+    // Enter, an arrow or Delete end the edit: a text that cannot be stored
+    // is dropped (the cell keeps its value), as the status bar says.
     if (peticion == P::Cancelar)
         Cancelar();
-    else if (!Confirmar())
+    else if (!Confirmar(Rechazo::Soltar))
         return;
     if (rejilla_)
         rejilla_->setFocus();

@@ -54,8 +54,9 @@ public:
     // the cell's text selected; a full stop as the options say; any other
     // character starts the text.
     void EditarCelda(const QModelIndex& celda, QChar tecla);
-    // Commits an open edit. False when the commit was refused or stopped:
-    // whatever asked for it must not go on. True when none was open.
+    // Commits an open edit. False when the commit was refused (the editor
+    // stays open with its text) or stopped: whatever asked for it (a
+    // command, another tab or cell) must not go on. True when none was open.
     bool Confirmar();
     void Cancelar();
     bool editando() const { return abierto_; }
@@ -72,7 +73,10 @@ protected:
 private:
     void SituarEditor();
     void Abrir(const QModelIndex& celda, bool foco);
-    bool Confirmar(bool devolverFoco);
+    // What a refused text does: stays in the editor, which keeps or does not
+    // take back the focus, or is dropped when the user ended the edit.
+    enum class Rechazo { Retener, RetenerSinFoco, Soltar };
+    bool Confirmar(Rechazo rechazo);
     void Ocultar();
     void Atender(EditorValor::Peticion peticion);
     void Mover(int filas, int columnas);

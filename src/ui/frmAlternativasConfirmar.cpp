@@ -51,16 +51,10 @@ EdicionRejilla::Desenlace frmAlternativas::ConfirmarValor(const QModelIndex& cel
     }
     ValorEntrada& celdaValor = valores->valor(componente, etapa, 0);
     const ValorIntroducido numero = LeerEdicion(texto, celdaValor, sesion_.decimal());
-    // Too large to store: refused with a word; not a number: said in the
-    // status bar. Either way the cell keeps its value and the editor its text.
-    if (AvisarSiDemasiadoGrande(numero, sesion_.interlocutor()))
+    // Too large to store (said in a message) or not a number: refused, the
+    // cell keeps its value.
+    if (AvisarSiDemasiadoGrande(numero, sesion_.interlocutor()) || !numero.esNumero())
         return Desenlace::Rechazada;
-    if (!numero.esNumero()) {
-        emit sesion_.aviso(
-            QStringLiteral("\"%1\" no es un número: corríjalo, o pulse Esc para dejar el valor anterior.")
-                .arg(texto));
-        return Desenlace::Rechazada;
-    }
     celdaValor = ValorEntrada::Numero(numero.numero);
     sesion_.marcarCambios();
     if (ComprobarTotales(*valores)) {

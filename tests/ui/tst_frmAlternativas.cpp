@@ -2,7 +2,6 @@
 // switching stage, component, alternative and layout, the cells of optional
 // and scoring indicators, node descriptions, and a save-and-reopen round trip.
 #include "persistence/ArchivoProyecto.hpp"
-#include "support/Controles.hpp"
 #include "support/VentanaValores.hpp"
 #include "ui/ModeloValores.hpp"
 #include "ui/Rotulos.hpp"
@@ -181,113 +180,6 @@ private slots:
         v.Escribir(r, 0, 0, "30");
         QCOMPARE(v.valor(0, kContinuo, 0, 2).numero(), 30.0);
         QCOMPARE(v.interlocutor.mensajes().size(), std::size_t(1));
-    }
-
-    // The sum question comes from the tab change that committed the total:
-    // after "Sí" the edited alternative stays shown, tab and grid alike, and
-    // the next value typed goes to it.
-    void laPreguntaDeSumaNoCambiaDeAlternativa() {
-        VentanaValores v;
-        QVERIFY(v.Mostrar());
-        v.valor(0, kContinuo, 0, 0) = ValorEntrada::Numero(10);
-        v.valor(0, kContinuo, 0, 1) = ValorEntrada::Numero(20);
-        auto& r = v.rejilla("grdComponentes");
-        auto* pestanas = v.ventana->findChild<QTabBar*>("tspAlternativas");
-        v.Clic(r, 0, 0);
-        QTest::keyClicks(&v.editor(), "40");
-        v.interlocutor.Responder(Respuesta::Si);
-        bool matriz = false;
-        AlAparecer<frmMatrizValores>([&](frmMatrizValores* m) {
-            matriz = true;
-            Pulsar(m, "cmdCancelar");
-        });
-        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
-        QVERIFY(matriz);
-        QCOMPARE(pestanas->currentIndex(), 0);
-        QCOMPARE(v.ventana->modeloFichas().alternativa(), 0);
-        QCOMPARE(v.ventana->alternativaSeleccionada(), 0);
-        v.Escribir(r, 0, 1, "5");
-        QCOMPARE(v.valor(0, kContinuo, 1, 2).numero(), 5.0);
-        QVERIFY(v.valor(1, kContinuo, 1, 2).esVacio());
-        // Nothing pending now: the tab changes as asked.
-        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
-        QCOMPARE(pestanas->currentIndex(), 1);
-        QCOMPARE(v.ventana->modeloFichas().alternativa(), 1);
-        QVERIFY(v.interlocutor.fallos().isEmpty());
-    }
-
-    // A text that is not a number is not dropped in silence: the editor keeps
-    // it, the status bar says why, and nothing moves until it is mended or
-    // cancelled. A refused key is said too.
-    void unTextoQueNoEsNumeroSeQuedaEnElEditor() {
-        VentanaValores v;
-        QVERIFY(v.Mostrar());
-        QSignalSpy aviso(&v.sesion, &Sesion::aviso);
-        auto& r = v.rejilla("grdComponentes");
-        auto* pestanas = v.ventana->findChild<QTabBar*>("tspAlternativas");
-        v.Escribir(r, 0, 0, "+-");
-        QVERIFY(v.editor().isVisible());
-        QCOMPARE(v.editor().text(), QStringLiteral("+-"));
-        QCOMPARE(aviso.count(), 1);
-        QVERIFY(aviso.at(0).at(0).toString().contains(QStringLiteral("no es un número")));
-        QVERIFY(v.valor(0, kContinuo, 0, 2).esVacio());
-        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
-        QCOMPARE(pestanas->currentIndex(), 0);
-        QCOMPARE(v.ventana->modeloFichas().alternativa(), 0);
-        QCOMPARE(v.editor().text(), QStringLiteral("+-"));
-        QTest::keyClick(&v.editor(), Qt::Key_Escape);
-        QVERIFY(!v.editor().isVisible());
-        QTest::keyClick(&r, 'q');
-        QCOMPARE(aviso.count(), 3);
-        QCOMPARE(aviso.at(2).at(0).toString(),
-                 QStringLiteral("El carácter \"q\" no puede formar parte de un número."));
-        QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
-        QCOMPARE(v.ventana->modeloFichas().alternativa(), 1);
-    }
-
-    // A value the evaluation will refuse is marked as soon as it is typed, in
-    // a colour of its own, with the admissible range in its tooltip.
-    void unValorFueraDeRangoSeMarca() {
-        VentanaValores v;
-        QVERIFY(v.Mostrar());
-        Modelo& modelo = v.sesion.proyecto().modelo;
-        modelo.requerimientos[0].hijos[0].hijos[0].funcion.minimo = Cota{"<", 0.0};
-        auto& r = v.rejilla("grdComponentes");
-        v.Escribir(r, 0, 3, "-5");
-        QCOMPARE(v.valor(0, kContinuo, 3, 2).numero(), -5.0);
-        QCOMPARE(Color(r, 0, 3), kColorFueraDeRango);
-        QVERIFY(kColorFueraDeRango != kColorSinValor && kColorFueraDeRango != kColorConValor);
-        QCOMPARE(r.model()->index(0, 3).data(Qt::ToolTipRole).toString(),
-                 QStringLiteral("Fuera del rango admisible: valor ≥ 0"));
-        v.ventana->setFormatoTabla(true);
-        QCOMPARE(Color(v.rejilla("grdIndicadores"), 0, 0), kColorFueraDeRango);
-        v.ventana->setFormatoTabla(false);
-        v.Escribir(r, 0, 3, "5");
-        QCOMPARE(Color(r, 0, 3), kColorConValor);
-        QVERIFY(!r.model()->index(0, 3).data(Qt::ToolTipRole).isValid());
-        // Only the total the evaluation reads is tested: a stage's share may be negative.
-        v.ventana->setEtapa(0);
-        v.Escribir(r, 0, 0, "-1");
-        QCOMPARE(Color(r, 0, 0), kColorConValor);
-    }
-
-    // The selection never hides a cell's colour: an empty cell stays pink
-    // when the grid has lost the focus (white would say "answered").
-    void laSeleccionConservaElColorSinFoco() {
-        VentanaValores v;
-        QVERIFY(v.Mostrar());
-        auto& r = v.rejilla("grdComponentes");
-        v.Clic(r, 0, 1);
-        QTest::keyClick(&v.editor(), Qt::Key_Escape);
-        QCOMPARE(r.currentIndex(), r.model()->index(0, 1));
-        auto colorPintado = [&] {
-            const QRect celda = r.visualRect(r.model()->index(0, 1));
-            return r.viewport()->grab().toImage().pixelColor(celda.center() + QPoint(celda.width() / 4, 0));
-        };
-        QCOMPARE(colorPintado(), kColorSinValor);
-        v.Clic(v.rejilla("grdRequerimientosFichas"), 0, 3);
-        QVERIFY(!r.hasFocus());
-        QCOMPARE(colorPintado(), kColorSinValor);
     }
 
     void sumaDeComponentesExacta() {

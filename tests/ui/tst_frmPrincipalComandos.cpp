@@ -224,7 +224,7 @@ private slots:
         QVERIFY(p.ventana.ventanaValores());
         QVERIFY(p.editor().isVisible());
         QCOMPARE(p.editor().text(), QStringLiteral("+-"));
-        QVERIFY2(p.Estado().contains(QStringLiteral("no es un número")), qPrintable(p.Estado()));
+        QVERIFY2(p.Estado().contains(QStringLiteral("no es un valor válido")), qPrintable(p.Estado()));
         QVERIFY(!p.ventana.compilacion());
         // What the command's own control moved is put back.
         QCOMPARE(p.valores().etapaSeleccionada(), etapa);
