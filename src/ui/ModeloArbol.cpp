@@ -42,7 +42,8 @@ QVariant ModeloArbol::data(const QModelIndex& indice, int rol) const {
 }
 
 QVariant ModeloArbol::headerData(int seccion, Qt::Orientation orientacion, int rol) const {
-    if (rol != Qt::DisplayRole || seccion < 0)
+    // A caption cut in a narrow window is whole in its tooltip.
+    if ((rol != Qt::DisplayRole && rol != Qt::ToolTipRole) || seccion < 0)
         return {};
     if (orientacion == Qt::Vertical)
         return seccion < rowCount() ? QVariant(seccion + 1) : QVariant();

@@ -9,9 +9,9 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSplitter>
-#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <numeric>
@@ -33,24 +33,14 @@ protected:
     }
 };
 
-constexpr int kAltoFila = 21;           // 315 twips
-constexpr int kLineasCabecera = 3;      // a subcomponent's caption wraps onto a third line
-constexpr int kMinimoOtraColumna = 60;  // a tree column next to the indicators keeps its code
-constexpr int kAnchoMinimoColumna = 80; // 1200 twips
-constexpr int kMargenCelda = 12;        // text padding and grid line
+constexpr int kAltoFila = 21;      // 315 twips: one line of text
+constexpr int kLineasCabecera = 3; // a value column's caption wraps onto three lines at most
+constexpr int kMarcoActual = 2;    // the current cell's frame
+constexpr int kFilasSinVista = 60; // rows measured before the grid has its size
 
-// The indicator column's rows are one line high: its names are cut at the
-// end of the line, not at the last whole word (which hides more).
-class SinAjusteDeLinea : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const override {
-        QStyledItemDelegate::initStyleOption(opcion, indice);
-        opcion->features &= ~QStyleOptionViewItem::WrapText;
-    }
-};
+int Suma(const std::vector<int>& v) {
+    return std::accumulate(v.begin(), v.end(), 0);
+}
 
 QTableView* NuevaRejilla(const QString& nombre, QWidget* padre) {
     auto* rejilla = new QTableView(padre);
@@ -92,9 +82,9 @@ PanelValores::PanelValores(const QString& pestanas, const QString& arbol, const 
     arbol_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     arbol_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     arbol_->setMouseTracking(true);
-    // A requirement or criterion spanning several rows shows its name on as many lines.
+    // Names wrap onto as many lines as their rows hold (MedidasArbol makes
+    // the rows high enough).
     arbol_->setWordWrap(true);
-    sinAjuste_ = new SinAjusteDeLinea(arbol_);
     arbol_->viewport()->setCursor(Qt::PointingHandCursor);
     valores_ = NuevaRejilla(valores, ajuste_);
     valores_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -113,7 +103,13 @@ PanelValores::PanelValores(const QString& pestanas, const QString& arbol, const 
         // After the user widens a column the last one takes what is left.
         if (seccion != arbol_->horizontalHeader()->count() - 1)
             AjustarArbolUltima();
+        AjustarAltos();
     });
+    // Once the user has placed the splitter, resizing keeps its proportions.
+    connect(ajuste_, &QSplitter::splitterMoved, this, [this] { repartoManual_ = true; });
+    // Rows scrolled into view may hold wider values.
+    connect(valores_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &PanelValores::MedirValoresPronto);
     arbol_->viewport()->installEventFilter(this);
     valores_->viewport()->installEventFilter(this);
 
@@ -129,42 +125,34 @@ void PanelValores::Ajustar() {
     pestanas_->setMinimumHeight(std::max(24, pestanas_->count() > 0 ? pestanas_->sizeHint().height() : 0));
     for (int k = 0; k < pestanas_->count(); ++k)
         pestanas_->setTabToolTip(k, pestanas_->tabText(k));
-    for (int c = 0; c < arbol_->horizontalHeader()->count(); ++c)
-        arbol_->setItemDelegateForColumn(c, nullptr);
-    if (arbol_->horizontalHeader()->count() > 0)
-        arbol_->setItemDelegateForColumn(arbol_->horizontalHeader()->count() - 1, sinAjuste_);
-    anchosArbol_ = arbol_->model() ? AnchosDeseados(*arbol_->model(), arbol_->fontMetrics(),
-                                                    arbol_->horizontalHeader()->fontMetrics(), kMargenCelda)
-                                   : std::vector<int>();
+    if (valores_->model())
+        connect(valores_->model(), &QAbstractItemModel::dataChanged, this, &PanelValores::MedirValoresPronto,
+                Qt::UniqueConnection);
+    medidas_ = MedidasArbol(*arbol_);
+    anchosConAltos_.clear();
+    MedirTitulos();
+    anchosCeldas_.clear();
+    MedirValores();
+    repartoManual_ = false;
     Repartir();
     AjustarArbol();
     AjustarValores();
 }
 
-// Each tree column as wide as its longest name. When the room is short the
-// indicator names (with their units) come first, the other columns share
-// the rest and their longest names give way first (tooltips hold them
-// whole); room to spare goes to the indicator column.
+// Each tree column as wide as its longest name when the room allows;
+// otherwise the names wrap (MedidasArbol says how wide each column gets),
+// and the rows of both grids grow to hold their lines.
 void PanelValores::AjustarArbol() {
     const int columnas = arbol_->horizontalHeader()->count();
-    if (columnas < 1 || static_cast<int>(anchosArbol_.size()) != columnas)
+    const std::vector<int> anchos = medidas_.Anchos(arbol_->viewport()->width());
+    if (columnas < 1 || static_cast<int>(anchos.size()) != columnas)
         return;
-    const int ancho = arbol_->viewport()->width();
-    const std::vector<int> otros(anchosArbol_.begin(), anchosArbol_.end() - 1);
-    const int pedidoOtros = std::accumulate(otros.begin(), otros.end(), 0);
-    int minimoOtros = 0;
-    for (int pedido : otros)
-        minimoOtros += std::min(pedido, kMinimoOtraColumna);
-    const int indicador = std::min(anchosArbol_.back(), std::max(ancho - minimoOtros, ancho - pedidoOtros));
-    const std::vector<int> anchos =
-        RepartirAncho(otros, std::vector<int>(otros.size(), 1), ancho - indicador);
-    QSignalBlocker bloqueo(arbol_->horizontalHeader());
-    int usado = 0;
-    for (int c = 0; c < columnas - 1; ++c) {
-        arbol_->setColumnWidth(c, anchos[static_cast<std::size_t>(c)]);
-        usado += anchos[static_cast<std::size_t>(c)];
+    {
+        QSignalBlocker bloqueo(arbol_->horizontalHeader());
+        for (int c = 0; c < columnas; ++c)
+            arbol_->setColumnWidth(c, anchos[static_cast<std::size_t>(c)]);
     }
-    arbol_->setColumnWidth(columnas - 1, std::max(indicador, ancho - usado));
+    AjustarAltos();
 }
 
 void PanelValores::AjustarArbolUltima() {
@@ -182,60 +170,125 @@ void PanelValores::AjustarArbolUltima() {
     }
 }
 
-// Each value column as wide as its header's lines (component or
-// alternative name), and when the room is short as its longest word, the
-// header wrapping onto more lines; never narrower than its tags. Room to
-// spare is shared out.
-void PanelValores::AjustarValores() {
-    const std::vector<int> pedidos = AnchosValores(false);
-    if (pedidos.empty())
+// The heights follow the tree's column widths alone: they are worked out
+// again only when those change, and both grids take them, so each value
+// stays beside its indicator.
+void PanelValores::AjustarAltos() {
+    std::vector<int> anchos;
+    for (int c = 0; c < arbol_->horizontalHeader()->count(); ++c)
+        anchos.push_back(arbol_->columnWidth(c));
+    if (anchos == anchosConAltos_)
         return;
-    const int ancho = valores_->viewport()->width();
-    const std::vector<int> anchos = RepartirAncho(pedidos, AnchosValores(true), ancho);
-    const int sobra = std::max(0, ancho - std::accumulate(anchos.begin(), anchos.end(), 0)) /
-                      static_cast<int>(anchos.size());
+    anchosConAltos_ = anchos;
+    const std::vector<int> altos = medidas_.Altos(anchos, kAltoFila);
+    for (QTableView* rejilla : {arbol_, valores_}) {
+        if (!rejilla->model() || rejilla->model()->rowCount() != static_cast<int>(altos.size()))
+            continue;
+        for (int f = 0; f < static_cast<int>(altos.size()); ++f)
+            if (rejilla->rowHeight(f) != altos[static_cast<std::size_t>(f)])
+                rejilla->setRowHeight(f, altos[static_cast<std::size_t>(f)]);
+    }
+}
+
+// Each value column as narrow as its caption on at most three lines and
+// the values it shows allow; room to spare is shared out.
+void PanelValores::AjustarValores() {
+    const std::vector<int> anchos = AnchosValores();
+    if (anchos.empty())
+        return;
+    const int sobra =
+        std::max(0, valores_->viewport()->width() - Suma(anchos)) / static_cast<int>(anchos.size());
     for (std::size_t c = 0; c < anchos.size(); ++c)
         valores_->setColumnWidth(static_cast<int>(c), anchos[c] + sobra);
 }
 
-std::vector<int> PanelValores::AnchosValores(bool minimos) const {
-    std::vector<int> anchos;
-    const QFontMetrics metrica = valores_->horizontalHeader()->fontMetrics();
-    for (int c = 0; c < valores_->horizontalHeader()->count(); ++c) {
-        const QString cabecera = valores_->model()->headerData(c, Qt::Horizontal).toString();
-        const int texto = minimos ? AnchoPalabra(metrica, cabecera) : AnchoTexto(metrica, cabecera);
-        anchos.push_back(std::max(AnchoMinimoColumna(), texto + kMargenCelda));
-    }
+std::vector<int> PanelValores::AnchosValores() const {
+    std::vector<int> anchos = anchosTitulos_;
+    const int margen = MargenCelda(*valores_) + kMarcoActual;
+    for (std::size_t c = 0; c < anchos.size() && c < anchosCeldas_.size(); ++c)
+        anchos[c] = std::max(anchos[c], anchosCeldas_[c] + margen);
     return anchos;
 }
 
-int PanelValores::AnchoMinimoColumna() const {
-    // Wide enough for the "<puntuación>" tag.
-    return std::max(kAnchoMinimoColumna,
-                    valores_->fontMetrics().horizontalAdvance(QStringLiteral("<puntuación>")) + 14);
+void PanelValores::MedirTitulos() {
+    anchosTitulos_.clear();
+    const QHeaderView& cabecera = *valores_->horizontalHeader();
+    for (int c = 0; c < cabecera.count(); ++c)
+        anchosTitulos_.push_back(AnchoEnLineas(cabecera.fontMetrics(),
+                                               valores_->model()->headerData(c, Qt::Horizontal).toString(),
+                                               kLineasCabecera) +
+                                 MargenCabecera(cabecera));
 }
 
-// The value grid takes what its columns ask for, or when the room is short
-// what their headers need wrapped; the tree takes the rest. The tree never
-// gets less than two fifths, the values never less than a quarter.
+// The widest text of each value column among the rows on screen (the first
+// rows while the grid has no size yet). True when a column needs more room.
+bool PanelValores::MedirValores() {
+    const QAbstractItemModel* modelo = valores_->model();
+    if (!modelo)
+        return false;
+    const int filas = modelo->rowCount();
+    anchosCeldas_.resize(static_cast<std::size_t>(modelo->columnCount()), 0);
+    int primera = 0;
+    int ultima = std::min(filas, kFilasSinVista) - 1;
+    if (valores_->isVisible()) {
+        primera = std::max(0, valores_->rowAt(0));
+        const int abajo = valores_->rowAt(valores_->viewport()->height() - 1);
+        ultima = abajo >= 0 ? abajo : filas - 1;
+    }
+    const QFontMetrics metrica(valores_->font());
+    bool crece = false;
+    for (int f = primera; f <= ultima; ++f)
+        for (std::size_t c = 0; c < anchosCeldas_.size(); ++c) {
+            const int ancho =
+                metrica.horizontalAdvance(modelo->index(f, static_cast<int>(c)).data().toString());
+            if (ancho > anchosCeldas_[c]) {
+                anchosCeldas_[c] = ancho;
+                crece = true;
+            }
+        }
+    return crece;
+}
+
+// Values change by the screenful (another alternative, stage or component)
+// or one at a time: they are measured once the view has settled.
+void PanelValores::MedirValoresPronto() {
+    if (medicionPendiente_)
+        return;
+    medicionPendiente_ = true;
+    QTimer::singleShot(0, this, [this] {
+        medicionPendiente_ = false;
+        if (!MedirValores())
+            return;
+        if (!repartoManual_)
+            Repartir();
+        AjustarValores();
+    });
+}
+
+// The value grid takes what its columns need and the tree the rest; when
+// the tree could show every name on one line and room is left, the values
+// get it. When not even every word of the tree fits, the values keep a
+// quarter and scroll sideways.
 void PanelValores::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
-    if (!repartido_)
+    if (!repartoManual_)
         Repartir();
 }
 
 void PanelValores::Repartir() {
-    const int total = ajuste_->width();
+    const int total = ajuste_->width() - ajuste_->handleWidth();
     if (total < 200)
         return;
-    repartido_ = true;
-    const int marco = valores_->verticalScrollBar()->sizeHint().width() + 2 * valores_->frameWidth() + 2;
-    const std::vector<int> pedidos = AnchosValores(false);
-    const std::vector<int> minimos = AnchosValores(true);
-    const int pedido = std::accumulate(pedidos.begin(), pedidos.end(), 0) + marco;
-    const int minimo = std::accumulate(minimos.begin(), minimos.end(), 0) + marco;
-    const int paraValores =
-        std::clamp(std::min(pedido, std::max(minimo, total / 2)), total / 4, total * 3 / 5);
+    const int marcoArbol = 2 * arbol_->frameWidth();
+    const int marcoValores = valores_->verticalScrollBar()->sizeHint().width() + 2 * valores_->frameWidth();
+    const int valores = Suma(AnchosValores()) + marcoValores;
+    const int arbolDeseado = Suma(medidas_.deseados()) + marcoArbol;
+    const int arbolMinimo = Suma(medidas_.minimos()) + marcoArbol;
+    int paraValores = valores;
+    if (valores + arbolDeseado <= total)
+        paraValores = total - arbolDeseado;
+    else if (valores + arbolMinimo > total)
+        paraValores = std::max(total - arbolMinimo, total / 4);
     ajuste_->setSizes({total - paraValores, paraValores});
 }
 

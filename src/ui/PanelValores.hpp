@@ -3,12 +3,13 @@
 // holds the requirements-tree grid on the left and the value grid on the
 // right. The two grids scroll together, so a value always stands beside its
 // indicator.
+#include "ui/MedidasArbol.hpp"
+
 #include <QWidget>
 
 #include <vector>
 
 class QSplitter;
-class QStyledItemDelegate;
 class QTabBar;
 class QTableView;
 
@@ -34,17 +35,25 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 
+private slots:
+    void MedirValoresPronto();
+
 private:
     void AjustarArbol();
     void AjustarArbolUltima();
+    void AjustarAltos();
     void AjustarValores();
     void Repartir();
-    // What each value column asks for, or with `minimos` the least it needs.
-    std::vector<int> AnchosValores(bool minimos) const;
-    int AnchoMinimoColumna() const;
-    bool repartido_ = false;
-    std::vector<int> anchosArbol_; // what each tree column asks for
-    QStyledItemDelegate* sinAjuste_;
+    void MedirTitulos();
+    bool MedirValores();
+    // What each value column needs: its caption and the values it showed.
+    std::vector<int> AnchosValores() const;
+    MedidasArbol medidas_;
+    std::vector<int> anchosConAltos_; // the tree's widths the row heights were worked out for
+    std::vector<int> anchosTitulos_;  // per value column, its caption on three lines
+    std::vector<int> anchosCeldas_;   // per value column, the widest text it showed
+    bool repartoManual_ = false;
+    bool medicionPendiente_ = false;
     QTabBar* pestanas_;
     QSplitter* ajuste_;
     QTableView* arbol_;

@@ -1,10 +1,12 @@
 // Pictures of the windows a user reads most, at 1280 x 800 on the bundled
 // example: the cards and table views, the results of a compilation and the
 // model preview. The names they show fit, or are elided with the whole text
-// in a tooltip.
+// in a tooltip; in the value-entry window every name of the example reads
+// whole, wrapped onto as many lines as it needs.
 #include "persistence/ArchivoProyecto.hpp"
 #include "support/Controles.hpp"
 #include "support/SesionDePrueba.hpp"
+#include "support/TextosRecortados.hpp"
 #include "ui/AnchosColumnas.hpp"
 #include "ui/ExploradorModelos.hpp"
 #include "ui/PanelModelo.hpp"
@@ -52,6 +54,21 @@ struct Ejemplo {
     bool activa = false;
 };
 
+// Every caption and name of both grids whole in its cell, and the two grids'
+// rows equally high, so each value stays beside its indicator.
+void NombresEnteros(QWidget& ventana, const char* arbol, const char* valores) {
+    auto* rejillaArbol = Hijo<QTableView>(&ventana, arbol);
+    auto* rejillaValores = Hijo<QTableView>(&ventana, valores);
+    for (QTableView* rejilla : {rejillaArbol, rejillaValores}) {
+        const QStringList recortados = TextosRecortados(*rejilla);
+        QVERIFY2(recortados.isEmpty(), qPrintable(recortados.join(QLatin1Char('\n'))));
+    }
+    QCOMPARE(rejillaArbol->horizontalHeader()->height(), rejillaValores->horizontalHeader()->height());
+    QCOMPARE(rejillaArbol->model()->rowCount(), rejillaValores->model()->rowCount());
+    for (int f = 0; f < rejillaArbol->model()->rowCount(); ++f)
+        QCOMPARE(rejillaArbol->rowHeight(f), rejillaValores->rowHeight(f));
+}
+
 } // namespace
 
 class PruebaCapturas : public QObject {
@@ -61,11 +78,17 @@ private slots:
         Ejemplo e;
         QVERIFY(e.activa);
         QTest::qWait(50);
+        frmAlternativas& valores = *e.ventana.ventanaValores();
         Capturar(&e.ventana, QStringLiteral("1280x800-fichas"));
-        e.ventana.ventanaValores()->setFormatoTabla(true);
+        NombresEnteros(valores, "grdRequerimientosFichas", "grdComponentes");
+        if (QTest::currentTestFailed())
+            return;
+        valores.setFormatoTabla(true);
         QTest::qWait(50);
         Capturar(&e.ventana, QStringLiteral("1280x800-tabla"));
-        frmAlternativas& valores = *e.ventana.ventanaValores();
+        NombresEnteros(valores, "grdRequerimientosTabla", "grdIndicadores");
+        if (QTest::currentTestFailed())
+            return;
         // Every tab caption whole, with its tooltip.
         for (const char* nombre : {"tspAlternativas", "tspComponentes"}) {
             auto* pestanas = Hijo<QTabBar>(&valores, nombre);
@@ -76,13 +99,8 @@ private slots:
                 QCOMPARE(pestanas->tabToolTip(k), pestanas->tabText(k));
             }
         }
-        // The alternatives' names over their columns, the indicators' names and units beside them.
-        auto* tabla = Hijo<QTableView>(&valores, "grdIndicadores");
-        for (int c = 0; c < tabla->model()->columnCount(); ++c) {
-            const QString nombre = tabla->model()->headerData(c, Qt::Horizontal).toString();
-            QVERIFY2(tabla->columnWidth(c) > AnchoTexto(tabla->horizontalHeader()->fontMetrics(), nombre),
-                     qPrintable(nombre));
-        }
+        // The table leaves room for the indicators' names and units on one
+        // line (the alternatives' names wrap over their narrow columns).
         auto* arbol = Hijo<QTableView>(&valores, "grdRequerimientosTabla");
         const int indicadores = arbol->model()->columnCount() - 1;
         for (int f = 0; f < arbol->model()->rowCount(); ++f) {
