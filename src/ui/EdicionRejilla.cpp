@@ -4,6 +4,7 @@
 #include "ui/Rotulos.hpp"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTableView>
@@ -40,6 +41,8 @@ void EdicionRejilla::setRejilla(QTableView* rejilla) {
         disconnect(rejilla_, nullptr, this, nullptr);
         disconnect(rejilla_->verticalScrollBar(), nullptr, this, nullptr);
         disconnect(rejilla_->horizontalScrollBar(), nullptr, this, nullptr);
+        disconnect(rejilla_->horizontalHeader(), nullptr, this, nullptr);
+        disconnect(rejilla_->verticalHeader(), nullptr, this, nullptr);
     }
     rejilla_ = rejilla;
     if (!rejilla_)
@@ -52,6 +55,9 @@ void EdicionRejilla::setRejilla(QTableView* rejilla) {
             [this](const QModelIndex& i) { EditarCelda(i, QChar(32)); });
     connect(rejilla_->verticalScrollBar(), &QScrollBar::valueChanged, this, &EdicionRejilla::SituarEditor);
     connect(rejilla_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &EdicionRejilla::SituarEditor);
+    // Columns and rows are sized to what they show and the room they have.
+    connect(rejilla_->horizontalHeader(), &QHeaderView::sectionResized, this, &EdicionRejilla::SituarEditor);
+    connect(rejilla_->verticalHeader(), &QHeaderView::sectionResized, this, &EdicionRejilla::SituarEditor);
 }
 
 void EdicionRejilla::EditarCelda(const QModelIndex& celda, QChar tecla) {

@@ -110,6 +110,7 @@ PanelValores::PanelValores(const QString& pestanas, const QString& arbol, const 
     // Rows scrolled into view may hold wider values.
     connect(valores_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &PanelValores::MedirValoresPronto);
+    ajuste_->installEventFilter(this);
     arbol_->viewport()->installEventFilter(this);
     valores_->viewport()->installEventFilter(this);
 
@@ -128,6 +129,14 @@ void PanelValores::Ajustar() {
     if (valores_->model())
         connect(valores_->model(), &QAbstractItemModel::dataChanged, this, &PanelValores::MedirValoresPronto,
                 Qt::UniqueConnection);
+    // A hidden layout (the one not in use) is measured when it is shown.
+    sinMedir_ = true;
+    if (isVisible())
+        Medir();
+}
+
+void PanelValores::Medir() {
+    sinMedir_ = false;
     medidas_ = MedidasArbol(*arbol_);
     anchosConAltos_.clear();
     MedirTitulos();
@@ -137,6 +146,12 @@ void PanelValores::Ajustar() {
     Repartir();
     AjustarArbol();
     AjustarValores();
+}
+
+void PanelValores::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    if (sinMedir_)
+        Medir();
 }
 
 // Each tree column as wide as its longest name when the room allows;
@@ -252,12 +267,12 @@ bool PanelValores::MedirValores() {
 // Values change by the screenful (another alternative, stage or component)
 // or one at a time: they are measured once the view has settled.
 void PanelValores::MedirValoresPronto() {
-    if (medicionPendiente_)
+    if (valoresPorMedir_)
         return;
-    medicionPendiente_ = true;
+    valoresPorMedir_ = true;
     QTimer::singleShot(0, this, [this] {
-        medicionPendiente_ = false;
-        if (!MedirValores())
+        valoresPorMedir_ = false;
+        if (sinMedir_ || !MedirValores())
             return;
         if (!repartoManual_)
             Repartir();
@@ -267,14 +282,10 @@ void PanelValores::MedirValoresPronto() {
 
 // The value grid takes what its columns need and the tree the rest; when
 // the tree could show every name on one line and room is left, the values
-// get it. When not even every word of the tree fits, the values keep a
-// quarter and scroll sideways.
-void PanelValores::resizeEvent(QResizeEvent* evento) {
-    QWidget::resizeEvent(evento);
-    if (!repartoManual_)
-        Repartir();
-}
-
+// get it. When the values cannot all be shown, they scroll sideways and the
+// tree keeps the words of its names, and up to half the room for the rest.
+// Done as the splitter is resized, before it resizes the grids, so they are
+// laid out once.
 void PanelValores::Repartir() {
     const int total = ajuste_->width() - ajuste_->handleWidth();
     if (total < 200)
@@ -288,13 +299,15 @@ void PanelValores::Repartir() {
     if (valores + arbolDeseado <= total)
         paraValores = total - arbolDeseado;
     else if (valores + arbolMinimo > total)
-        paraValores = std::max(total - arbolMinimo, total / 4);
+        paraValores = std::max(total - std::max(arbolMinimo, std::min(arbolDeseado, total / 2)), total / 4);
     ajuste_->setSizes({total - paraValores, paraValores});
 }
 
 bool PanelValores::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::Resize) {
-        if (objeto == arbol_->viewport())
+    if (evento->type() == QEvent::Resize && !sinMedir_) {
+        if (objeto == ajuste_ && !repartoManual_)
+            Repartir();
+        else if (objeto == arbol_->viewport())
             AjustarArbol();
         else if (objeto == valores_->viewport())
             AjustarValores();

@@ -33,12 +33,13 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
-    void resizeEvent(QResizeEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private slots:
     void MedirValoresPronto();
 
 private:
+    void Medir();
     void AjustarArbol();
     void AjustarArbolUltima();
     void AjustarAltos();
@@ -53,7 +54,8 @@ private:
     std::vector<int> anchosTitulos_;  // per value column, its caption on three lines
     std::vector<int> anchosCeldas_;   // per value column, the widest text it showed
     bool repartoManual_ = false;
-    bool medicionPendiente_ = false;
+    bool valoresPorMedir_ = false; // a measure of the values on screen is queued
+    bool sinMedir_ = false;        // the models changed while the panel was hidden
     QTabBar* pestanas_;
     QSplitter* ajuste_;
     QTableView* arbol_;
