@@ -129,7 +129,6 @@ void PanelValores::Ajustar() {
     if (valores_->model())
         connect(valores_->model(), &QAbstractItemModel::dataChanged, this, &PanelValores::MedirValoresPronto,
                 Qt::UniqueConnection);
-    // A hidden layout (the one not in use) is measured when it is shown.
     sinMedir_ = true;
     if (isVisible())
         Medir();
@@ -148,10 +147,18 @@ void PanelValores::Medir() {
     AjustarValores();
 }
 
+// A hidden layout (the one not in use) is not kept up to date as the window
+// is resized: it catches up when shown.
 void PanelValores::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
-    if (sinMedir_)
+    if (sinMedir_) {
         Medir();
+        return;
+    }
+    if (!repartoManual_)
+        Repartir();
+    AjustarArbol();
+    AjustarValores();
 }
 
 // Each tree column as wide as its longest name when the room allows;
@@ -236,7 +243,7 @@ void PanelValores::MedirTitulos() {
 }
 
 // The widest text of each value column among the rows on screen (the first
-// rows while the grid has no size yet). True when a column needs more room.
+// rows while the grid is hidden). True when a column needs more room.
 bool PanelValores::MedirValores() {
     const QAbstractItemModel* modelo = valores_->model();
     if (!modelo)
@@ -304,7 +311,7 @@ void PanelValores::Repartir() {
 }
 
 bool PanelValores::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::Resize && !sinMedir_) {
+    if (evento->type() == QEvent::Resize && isVisible() && !sinMedir_) {
         if (objeto == ajuste_ && !repartoManual_)
             Repartir();
         else if (objeto == arbol_->viewport())
