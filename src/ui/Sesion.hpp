@@ -11,7 +11,11 @@
 
 #include <QObject>
 
+#include <memory>
+
 namespace zenta {
+
+struct RobustezCalculada;
 
 class Sesion : public QObject {
     Q_OBJECT
@@ -19,7 +23,11 @@ public:
     Sesion(Interlocutor& interlocutor, CarpetasPrograma carpetas, Ajustes ajustes, FormatoNumero formato,
            QObject* padre = nullptr)
         : QObject(padre), interlocutor_(interlocutor), carpetas_(std::move(carpetas)),
-          ajustes_(std::move(ajustes)), formato_(formato) {}
+          ajustes_(std::move(ajustes)), formato_(formato) {
+        for (auto senal :
+             {&Sesion::proyectoReemplazado, &Sesion::alternativasCambiadas, &Sesion::valoresCambiados})
+            connect(this, senal, this, &Sesion::AnotarCambio);
+    }
 
     Proyecto& proyecto() { return proyecto_; }
     const Proyecto& proyecto() const { return proyecto_; }
@@ -32,7 +40,24 @@ public:
 
     // Values, names or alternatives changed since the last save or open.
     bool cambiosSinGuardar() const { return cambios_; }
-    void marcarCambios(bool cambios = true) { cambios_ = cambios; }
+    void marcarCambios(bool cambios = true) {
+        cambios_ = cambios;
+        if (cambios)
+            AnotarCambio();
+    }
+    // Grows with every change of the project, so that a result computed on
+    // it can tell whether the project is still as it was.
+    unsigned long long revision() const { return revision_; }
+
+    // The last robustness analysis of this run, while the project is as it
+    // was when the analysis started; nothing once it has changed.
+    std::shared_ptr<const RobustezCalculada> ultimaRobustez() const {
+        return revision_ == revisionRobustez_ ? robustez_ : nullptr;
+    }
+    void guardarRobustez(std::shared_ptr<const RobustezCalculada> robustez, unsigned long long revision) {
+        robustez_ = std::move(robustez);
+        revisionRobustez_ = revision;
+    }
 
     // A project was opened or created in this run (asked about before opening another).
     bool proyectoAbierto() const { return proyectoAbierto_; }
@@ -50,8 +75,16 @@ signals:
     void valoresCambiados();
     // A short note for the status bar: what was refused, saved or exported.
     void aviso(const QString& texto);
+    // A different project, changed alternatives or values, or an edit that
+    // marked the project changed.
+    void proyectoCambiado();
 
 private:
+    void AnotarCambio() {
+        ++revision_;
+        emit proyectoCambiado();
+    }
+
     Interlocutor& interlocutor_;
     CarpetasPrograma carpetas_;
     Ajustes ajustes_;
@@ -60,6 +93,9 @@ private:
     bool cambios_ = false;
     bool proyectoAbierto_ = false;
     bool alternativasModificadas_ = false;
+    unsigned long long revision_ = 0;
+    std::shared_ptr<const RobustezCalculada> robustez_;
+    unsigned long long revisionRobustez_ = 0;
 };
 
 } // namespace zenta

@@ -4,6 +4,7 @@
 #include "ui/Dibujos.hpp"
 #include "ui/Estilo.hpp"
 #include "ui/FondoPrincipal.hpp"
+#include "ui/MenuAnalisis.hpp"
 #include "ui/PanelEtapas.hpp"
 #include "ui/Sesion.hpp"
 #include "ui/frmAcercaDe.hpp"
@@ -141,6 +142,8 @@ void frmPrincipal::CrearMenus() {
     mnuFichas_->setCheckable(true);
     mnuTabla_->setCheckable(true);
     mnuFichas_->setChecked(true);
+
+    menuBar()->addMenu((new MenuAnalisis(sesion_, *this))->menu());
 
     mnuVentana_ = menu("mnuVentana", QStringLiteral("Ve&ntana"));
     connect(mnuVentana_, &QMenu::aboutToShow, this, &frmPrincipal::ListarVentanas);

@@ -1,0 +1,113 @@
+#include "ui/GraficosAnalisis.hpp"
+
+#include "ui/Estilo.hpp"
+
+#include <QAbstractAxis>
+#include <QChart>
+#include <QChartView>
+#include <QLegend>
+#include <QLocale>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace zenta {
+namespace {
+
+constexpr double kEscalaTextosImpresos = 1.8;
+
+QFont Mayor(QFont fuente) {
+    fuente.setPointSizeF(fuente.pointSizeF() * kEscalaTextosImpresos);
+    return fuente;
+}
+
+} // namespace
+
+QString TextoDecimal(double valor, int decimales, char decimal) {
+    // A value that rounds to zero shows no minus sign.
+    if (std::abs(valor) < 0.5 * std::pow(10.0, -decimales))
+        valor = 0.0;
+    return QString::number(valor, 'f', decimales).replace(QLatin1Char('.'), QLatin1Char(decimal));
+}
+
+void DarEstilo(QChart& grafico, char decimal) {
+    grafico.setFont(FuenteZenta());
+    grafico.setTitleFont(FuenteZenta(0, true));
+    grafico.legend()->setFont(FuenteZenta());
+    grafico.legend()->setAlignment(Qt::AlignBottom);
+    grafico.legend()->setShowToolTips(true);
+    grafico.setLocalizeNumbers(true);
+    grafico.setLocale(decimal == ',' ? QLocale(QLocale::Spanish, QLocale::Spain)
+                                     : QLocale(QLocale::English, QLocale::UnitedStates));
+    grafico.setBackgroundRoundness(0);
+    grafico.setMargins(QMargins(6, 6, 6, 6));
+}
+
+QColor ColorSerie(int k, int n) {
+    static constexpr std::array<QRgb, 10> kPaleta{0x1f77b4, 0xff7f0e, 0x2ca02c, 0xd62728, 0x9467bd,
+                                                  0x8c564b, 0xe377c2, 0x7f7f7f, 0xbcbd22, 0x17becf};
+    if (n <= int(kPaleta.size()))
+        return QColor(kPaleta[std::size_t(k)]);
+    return QColor::fromHsvF(std::fmod(k * 0.618033988749895, 1.0), 0.75, 0.85);
+}
+
+namespace {
+
+double PasoRedondo(double desde, double hasta, int cuantas) {
+    const double bruto = (hasta - desde) / std::max(1, cuantas);
+    const double potencia = std::pow(10.0, std::floor(std::log10(bruto)));
+    for (double factor : {1.0, 2.0, 5.0})
+        if (potencia * factor >= bruto * (1 - 1e-9))
+            return potencia * factor;
+    return potencia * 10;
+}
+
+int DecimalesDePaso(double paso) {
+    return std::max(0, int(-std::floor(std::log10(paso) + 1e-9)));
+}
+
+} // namespace
+
+void AjustarEje(QValueAxis& eje, double desde, double hasta, int cuantas) {
+    if (!(hasta > desde))
+        hasta = desde + 1.0;
+    const double paso = PasoRedondo(desde, hasta, cuantas);
+    eje.setRange(desde, hasta);
+    eje.setTickType(QValueAxis::TicksDynamic);
+    eje.setTickAnchor(0.0);
+    eje.setTickInterval(paso);
+    eje.setLabelFormat(QStringLiteral("%.") + QString::number(DecimalesDePaso(paso)) + QStringLiteral("f"));
+}
+
+Marcas MarcasRedondas(double desde, double hasta, int cuantas) {
+    if (!(hasta > desde))
+        hasta = desde + 1.0;
+    const double paso = PasoRedondo(desde, hasta, cuantas);
+    Marcas marcas;
+    marcas.decimales = DecimalesDePaso(paso);
+    const double primera = std::floor(desde / paso + 1e-9);
+    for (double k = primera;; ++k) {
+        const double x = k * paso;
+        marcas.valores.push_back(k == 0 ? 0.0 : x);
+        if (x >= hasta - paso * 1e-9)
+            break;
+    }
+    return marcas;
+}
+
+QImage ImagenParaImprimir(QChart* grafico) {
+    grafico->setTitleFont(Mayor(grafico->titleFont()));
+    grafico->legend()->setFont(Mayor(grafico->legend()->font()));
+    for (QAbstractAxis* eje : grafico->axes()) {
+        eje->setLabelsFont(Mayor(eje->labelsFont()));
+        eje->setTitleFont(Mayor(eje->titleFont()));
+    }
+    QChartView vista(grafico); // owns the chart from here
+    vista.setRenderHint(QPainter::Antialiasing);
+    vista.resize(kTamanoGraficoImpreso);
+    return vista.grab().toImage();
+}
+
+} // namespace zenta
