@@ -47,6 +47,8 @@ QChart* CrearGraficoSensibilidad(const DatosAnalisis& datos, const SensibilidadN
     auto* grafico = new QChart;
     DarEstilo(*grafico, decimal);
     grafico->setTitle(QStringLiteral("Índice de las alternativas según el peso de %1").arg(NombreNodo(nodo)));
+    // One name a line, each whole, however many alternatives there are.
+    grafico->legend()->setAlignment(Qt::AlignRight);
 
     double bajo = std::min(*std::min_element(s.conPesoCero.begin(), s.conPesoCero.end()),
                            *std::min_element(s.conPesoTotal.begin(), s.conPesoTotal.end()));

@@ -5,8 +5,9 @@
 #include <QAbstractAxis>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QLegend>
-#include <QLocale>
+#include <QScatterSeries>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -16,10 +17,10 @@
 namespace zenta {
 namespace {
 
-constexpr double kEscalaTextosImpresos = 1.8;
+constexpr double kEscalaImpresion = 1.8;
 
 QFont Mayor(QFont fuente) {
-    fuente.setPointSizeF(fuente.pointSizeF() * kEscalaTextosImpresos);
+    fuente.setPointSizeF(fuente.pointSizeF() * kEscalaImpresion);
     return fuente;
 }
 
@@ -32,6 +33,13 @@ QString TextoDecimal(double valor, int decimales, char decimal) {
     return QString::number(valor, 'f', decimales).replace(QLatin1Char('.'), QLatin1Char(decimal));
 }
 
+QLocale LocaleUsuario(char decimal) {
+    QLocale locale(decimal == ',' ? QLocale(QLocale::Spanish, QLocale::Spain)
+                                  : QLocale(QLocale::English, QLocale::UnitedStates));
+    locale.setNumberOptions(QLocale::DefaultNumberOptions);
+    return locale;
+}
+
 void DarEstilo(QChart& grafico, char decimal) {
     grafico.setFont(FuenteZenta());
     grafico.setTitleFont(FuenteZenta(0, true));
@@ -39,10 +47,11 @@ void DarEstilo(QChart& grafico, char decimal) {
     grafico.legend()->setAlignment(Qt::AlignBottom);
     grafico.legend()->setShowToolTips(true);
     grafico.setLocalizeNumbers(true);
-    grafico.setLocale(decimal == ',' ? QLocale(QLocale::Spanish, QLocale::Spain)
-                                     : QLocale(QLocale::English, QLocale::UnitedStates));
+    grafico.setLocale(LocaleUsuario(decimal));
     grafico.setBackgroundRoundness(0);
-    grafico.setMargins(QMargins(6, 6, 6, 6));
+    grafico.layout()->setContentsMargins(0, 0, 0, 0);
+    // The last label of a horizontal axis is centred on its end: room for its half.
+    grafico.setMargins(QMargins(6, 6, 24, 6));
 }
 
 QColor ColorSerie(int k, int n) {
@@ -55,13 +64,15 @@ QColor ColorSerie(int k, int n) {
 
 namespace {
 
+// The round step nearest to an even split into `cuantas` intervals.
 double PasoRedondo(double desde, double hasta, int cuantas) {
     const double bruto = (hasta - desde) / std::max(1, cuantas);
     const double potencia = std::pow(10.0, std::floor(std::log10(bruto)));
-    for (double factor : {1.0, 2.0, 5.0})
-        if (potencia * factor >= bruto * (1 - 1e-9))
-            return potencia * factor;
-    return potencia * 10;
+    double mejor = potencia;
+    for (double factor : {2.0, 5.0, 10.0})
+        if (std::abs(std::log(potencia * factor / bruto)) < std::abs(std::log(mejor / bruto)))
+            mejor = potencia * factor;
+    return mejor;
 }
 
 int DecimalesDePaso(double paso) {
@@ -103,6 +114,20 @@ QImage ImagenParaImprimir(QChart* grafico) {
     for (QAbstractAxis* eje : grafico->axes()) {
         eje->setLabelsFont(Mayor(eje->labelsFont()));
         eje->setTitleFont(Mayor(eje->titleFont()));
+    }
+    const QMargins margenes = grafico->margins();
+    grafico->setMargins(
+        QMargins(int(margenes.left() * kEscalaImpresion), int(margenes.top() * kEscalaImpresion),
+                 int(margenes.right() * kEscalaImpresion), int(margenes.bottom() * kEscalaImpresion)));
+    // Lines and marks grow with the texts.
+    for (QAbstractSeries* serie : grafico->series()) {
+        if (auto* marcas = qobject_cast<QScatterSeries*>(serie)) {
+            marcas->setMarkerSize(marcas->markerSize() * kEscalaImpresion);
+        } else if (auto* linea = qobject_cast<QXYSeries*>(serie)) {
+            QPen pluma = linea->pen();
+            pluma.setWidthF(pluma.widthF() * kEscalaImpresion);
+            linea->setPen(pluma);
+        }
     }
     QChartView vista(grafico); // owns the chart from here
     vista.setRenderHint(QPainter::Antialiasing);

@@ -4,6 +4,7 @@
 // alternative; round axis ranges; and the picture of a chart drawn for print.
 #include <QColor>
 #include <QImage>
+#include <QLocale>
 #include <QSize>
 #include <QString>
 
@@ -16,6 +17,10 @@ namespace zenta {
 
 // A number with a fixed count of decimals and the user's decimal character.
 QString TextoDecimal(double valor, int decimales, char decimal);
+
+// The locale whose numbers use the user's decimal character and group
+// thousands with the other of "," and ".".
+QLocale LocaleUsuario(char decimal);
 
 // Gives a new chart the shared look; its axis labels use `decimal`.
 void DarEstilo(QChart& grafico, char decimal);

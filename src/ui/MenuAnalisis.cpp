@@ -11,8 +11,6 @@
 namespace zenta {
 namespace {
 
-constexpr QSize kTamanoInicial(1100, 720);
-
 void CentrarSobre(QWidget* ventana, const QWidget* duenno) {
     QRect marco = ventana->frameGeometry();
     marco.moveCenter(duenno->frameGeometry().center());
@@ -62,7 +60,6 @@ void MenuAnalisis::ActualizarElementos() {
 template <typename Ventana> void MenuAnalisis::Abrir(QPointer<Ventana>& ventana) {
     if (!ventana) {
         ventana = new Ventana(*analisis_, &principal_);
-        ventana->resize(kTamanoInicial);
         CentrarSobre(ventana, &principal_);
     }
     ventana->show();

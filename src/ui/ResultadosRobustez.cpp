@@ -24,8 +24,17 @@ QColor ColorPuesto(int k, int n) {
     return QColor::fromHsvF((1.0 - t) * 120.0 / 360.0, 0.65, 0.85);
 }
 
+constexpr int kFilasVisibles = 12;
+
 QLabel* Titulo(const QString& texto, QWidget* padre) {
-    return new QLabel(QStringLiteral("<b>%1</b>").arg(texto), padre);
+    auto* titulo = new QLabel(QStringLiteral("<b>%1</b>").arg(texto), padre);
+    titulo->setWordWrap(true);
+    return titulo;
+}
+
+// "2. Estructura metálica": the pairwise table's columns go by number.
+QString Numerada(const DatosAnalisis& datos, std::size_t a) {
+    return QStringLiteral("%1. %2").arg(a + 1).arg(Qt8(datos.alternativas[a]));
 }
 
 } // namespace
@@ -37,7 +46,8 @@ QString TextoCuota(double cuota, char decimal) {
 QChart* CrearGraficoAceptabilidad(const DatosAnalisis& datos, const ResultadoRobustez& r, char decimal) {
     auto* grafico = new QChart;
     DarEstilo(*grafico, decimal);
-    grafico->setTitle(QStringLiteral("Aceptabilidad de cada puesto (%1 iteraciones)").arg(r.iteraciones));
+    grafico->setTitle(QStringLiteral("Aceptabilidad de cada puesto (%1 iteraciones)")
+                          .arg(LocaleUsuario(decimal).toString(r.iteraciones)));
     const int n = int(datos.numAlternativas());
     auto* barras = new QHorizontalStackedBarSeries;
     for (int k = 0; k < n; ++k) {
@@ -76,12 +86,13 @@ ResultadosRobustez::ResultadosRobustez(QWidget* padre)
 
     auto* tablas = new QVBoxLayout;
     tablas->addWidget(Titulo(QStringLiteral("Porcentaje de iteraciones en cada puesto, e índice"), this));
-    tablas->addWidget(tblAceptabilidad_, 1);
+    tablas->addWidget(tblAceptabilidad_);
     tablas->addWidget(
         Titulo(QStringLiteral(
                    "Porcentaje de iteraciones en que la alternativa de la fila supera a la de la columna"),
                this));
-    tablas->addWidget(tblVictorias_, 1);
+    tablas->addWidget(tblVictorias_);
+    tablas->addStretch();
     auto* cuerpo = new QHBoxLayout;
     cuerpo->addWidget(graficoAceptabilidad_, 1);
     cuerpo->addLayout(tablas, 1);
@@ -111,8 +122,7 @@ void ResultadosRobustez::Mostrar(const RobustezCalculada& calculada, char decima
     lblGanadora_->setText(
         QStringLiteral("<b>Alternativa más probable: %1</b>, primera en el %2 % de las %3 iteraciones.")
             .arg(Qt8(datos.alternativas[std::size_t(r.ganadora)]).toHtmlEscaped(),
-                 TextoCuota(r.cuotaGanadora, decimal))
-            .arg(r.iteraciones));
+                 TextoCuota(r.cuotaGanadora, decimal), LocaleUsuario(decimal).toString(r.iteraciones)));
     QChart* anterior = graficoAceptabilidad_->chart();
     graficoAceptabilidad_->setChart(CrearGraficoAceptabilidad(datos, r, decimal));
     delete anterior;
@@ -123,27 +133,32 @@ void ResultadosRobustez::Mostrar(const RobustezCalculada& calculada, char decima
     cabeceras << QStringLiteral("Media") << QStringLiteral("Percentil 5") << QStringLiteral("Percentil 95");
     tblAceptabilidad_->setRowCount(0);
     PrepararTabla(*tblAceptabilidad_, cabeceras);
-    QStringList nombres{QStringLiteral("Alternativa")};
     for (std::size_t a = 0; a < n; ++a) {
-        QList<QTableWidgetItem*> fila{CeldaTexto(Qt8(datos.alternativas[a]))};
+        QList<QTableWidgetItem*> fila{CeldaTexto(Numerada(datos, a))};
         for (double cuota : r.aceptabilidad[a])
             fila << CeldaNumero(TextoCuota(cuota, decimal));
         for (double total : {r.media[a], r.p05[a], r.p95[a]})
             fila << CeldaNumero(TextoDecimal(total, 4, decimal));
         AnadirFila(*tblAceptabilidad_, fila);
-        nombres << Qt8(datos.alternativas[a]);
     }
     AjustarColumnas(*tblAceptabilidad_);
+    AjustarAlto(*tblAceptabilidad_, kFilasVisibles);
 
+    QStringList columnas{QStringLiteral("Alternativa")};
+    for (std::size_t b = 0; b < n; ++b)
+        columnas << QString::number(b + 1);
     tblVictorias_->setRowCount(0);
-    PrepararTabla(*tblVictorias_, nombres);
+    PrepararTabla(*tblVictorias_, columnas);
+    for (std::size_t b = 0; b < n; ++b)
+        tblVictorias_->horizontalHeaderItem(int(b) + 1)->setToolTip(Numerada(datos, b));
     for (std::size_t a = 0; a < n; ++a) {
-        QList<QTableWidgetItem*> fila{CeldaTexto(Qt8(datos.alternativas[a]))};
+        QList<QTableWidgetItem*> fila{CeldaTexto(Numerada(datos, a))};
         for (std::size_t b = 0; b < n; ++b)
             fila << CeldaNumero(a == b ? QStringLiteral("—") : TextoCuota(r.victorias[a][b], decimal));
         AnadirFila(*tblVictorias_, fila);
     }
     AjustarColumnas(*tblVictorias_);
+    AjustarAlto(*tblVictorias_, kFilasVisibles);
 }
 
 } // namespace zenta

@@ -22,6 +22,7 @@ void PrepararTabla(QTableWidget& tabla, const QStringList& cabeceras) {
     tabla.setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabla.setSelectionMode(QAbstractItemView::SingleSelection);
     tabla.setWordWrap(false);
+    tabla.verticalHeader()->setDefaultSectionSize(tabla.fontMetrics().height() + 8);
 }
 
 QTableWidgetItem* CeldaNumero(const QString& texto) {
@@ -42,11 +43,18 @@ void AnadirFila(QTableWidget& tabla, const QList<QTableWidgetItem*>& celdas) {
 }
 
 void AjustarColumnas(QTableWidget& tabla) {
-    tabla.resizeColumnsToContents();
     QHeaderView* cabecera = tabla.horizontalHeader();
-    cabecera->setSectionResizeMode(QHeaderView::Interactive);
-    // The table fills its width: what is left goes to the last column.
-    cabecera->setStretchLastSection(true);
+    cabecera->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The names take what is left; the table scrolls sideways when even that is too little.
+    if (tabla.columnCount() > 0)
+        cabecera->setSectionResizeMode(0, QHeaderView::Stretch);
+    cabecera->setMinimumSectionSize(tabla.fontMetrics().horizontalAdvance(QStringLiteral("0,0000")) + 12);
+}
+
+void AjustarAlto(QTableWidget& tabla, int filas) {
+    const int vistas = std::min(tabla.rowCount(), filas);
+    tabla.setFixedHeight(tabla.horizontalHeader()->sizeHint().height() + 2 * tabla.frameWidth() +
+                         vistas * tabla.verticalHeader()->defaultSectionSize());
 }
 
 } // namespace zenta

@@ -13,6 +13,8 @@
 namespace zenta {
 namespace {
 
+constexpr QSize kTamanoInicial(1100, 720);
+
 QString Lista(const std::vector<std::string>& nombres) {
     QStringList lista;
     for (const auto& nombre : nombres)
@@ -51,6 +53,7 @@ VentanaAnalisis::VentanaAnalisis(AnalisisProyecto& analisis, const char* nombre,
     setWindowTitle(titulo);
     setAttribute(Qt::WA_DeleteOnClose);
     AplicarFuente(this);
+    resize(kTamanoInicial);
     lblAviso_->setObjectName(QStringLiteral("lblAviso"));
     lblAviso_->setWordWrap(true);
     lblAviso_->setStyleSheet(

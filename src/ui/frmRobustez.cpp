@@ -2,6 +2,7 @@
 
 #include "analysis/SalidaAnalisis.hpp"
 #include "ui/CalculoRobustez.hpp"
+#include "ui/GraficosAnalisis.hpp"
 #include "ui/ResultadosRobustez.hpp"
 #include "ui/Sesion.hpp"
 
@@ -53,6 +54,8 @@ frmRobustez::frmRobustez(AnalisisProyecto& analisis, QWidget* duenno)
       lblEstado_(new QLabel(this)), resultados_(new ResultadosRobustez(this)),
       cmdGuardarGrafico_(Boton("cmdGuardarGrafico", QStringLiteral("Guardar gráfico…"))),
       cmdGuardarTabla_(Boton("cmdGuardarTabla", QStringLiteral("Guardar tablas…"))) {
+    for (QSpinBox* caja : {spnIteraciones_, spnSemilla_, spnPesos_, spnValores_})
+        caja->setLocale(LocaleUsuario(decimal()));
     optPesosSimplex_->setObjectName(QStringLiteral("optPesosSimplex"));
     optPesosCaja_->setObjectName(QStringLiteral("optPesosCaja"));
     optPesosCaja_->setChecked(true);

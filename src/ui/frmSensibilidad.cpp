@@ -11,8 +11,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -24,7 +26,8 @@
 namespace zenta {
 namespace {
 
-constexpr int kAltoTablaCambios = 150;
+constexpr int kFilasTablaCambios = 5; // shown without scrolling
+constexpr int kAnchoArbolMaximo = 480;
 
 // The top-ranked alternative at weight 0, ties to the first.
 int GanadoraInicial(const SensibilidadNodo& s) {
@@ -42,6 +45,9 @@ frmSensibilidad::frmSensibilidad(AnalisisProyecto& analisis, QWidget* duenno)
     tvwRequerimientos_->setObjectName(QStringLiteral("tvwRequerimientos"));
     tvwRequerimientos_->setHeaderLabel(QStringLiteral("Requerimientos y pesos"));
     tvwRequerimientos_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Names are read whole, scrolling sideways when the pane is narrow.
+    tvwRequerimientos_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tvwRequerimientos_->header()->setStretchLastSection(false);
     graficoSensibilidad_->setObjectName(QStringLiteral("graficoSensibilidad"));
     graficoSensibilidad_->setRenderHint(QPainter::Antialiasing);
     lblCambios_->setObjectName(QStringLiteral("lblCambios"));
@@ -49,7 +55,6 @@ frmSensibilidad::frmSensibilidad(AnalisisProyecto& analisis, QWidget* duenno)
     tblCambios_->setObjectName(QStringLiteral("tblCambios"));
     PrepararTabla(*tblCambios_, {QStringLiteral("Peso (%)"), QStringLiteral("Ganadora antes"),
                                  QStringLiteral("Ganadora después")});
-    tblCambios_->setMaximumHeight(kAltoTablaCambios);
 
     auto* derecha = new QWidget(this);
     auto* capaDerecha = new QVBoxLayout(derecha);
@@ -67,7 +72,6 @@ frmSensibilidad::frmSensibilidad(AnalisisProyecto& analisis, QWidget* duenno)
     division->addWidget(tvwRequerimientos_);
     division->addWidget(derecha);
     division->setStretchFactor(1, 1);
-    division->setSizes({340, 760});
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(lblAviso());
     capa->addWidget(division, 1);
@@ -83,6 +87,11 @@ frmSensibilidad::frmSensibilidad(AnalisisProyecto& analisis, QWidget* duenno)
             GuardarTabla(CsvSensibilidad(datos(), {*sensibilidad_}, decimal()), "Sensibilidad " + codigo_);
     });
     Refrescar();
+    tvwRequerimientos_->resizeColumnToContents(0);
+    const int arbol = std::min(tvwRequerimientos_->columnWidth(0) + 2 * tvwRequerimientos_->frameWidth() +
+                                   tvwRequerimientos_->verticalScrollBar()->sizeHint().width(),
+                               kAnchoArbolMaximo);
+    division->setSizes({arbol, width() - arbol});
 }
 
 void frmSensibilidad::Mostrar() {
@@ -164,6 +173,7 @@ void frmSensibilidad::MostrarCambios() {
         AnadirFila(*tblCambios_, {CeldaNumero(TextoDecimal(c.peso, 2, decimal())), CeldaTexto(nombre(c.de)),
                                   CeldaTexto(nombre(c.a))});
     AjustarColumnas(*tblCambios_);
+    AjustarAlto(*tblCambios_, kFilasTablaCambios);
     tblCambios_->show();
 }
 

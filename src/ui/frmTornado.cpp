@@ -33,6 +33,8 @@ frmTornado::frmTornado(AnalisisProyecto& analisis, QWidget* duenno)
     spnPorcentaje_->setSuffix(QStringLiteral(" %"));
     spnPorcentaje_->setValue(kPorcentajeInicial);
     spnFactores_->setObjectName(QStringLiteral("spnFactores"));
+    spnPorcentaje_->setLocale(LocaleUsuario(decimal()));
+    spnFactores_->setLocale(LocaleUsuario(decimal()));
     spnFactores_->setRange(1, kFactoresInicial);
     spnFactores_->setValue(kFactoresInicial);
     graficoTornado_->setObjectName(QStringLiteral("graficoTornado"));

@@ -54,12 +54,16 @@ std::string SesionDePrueba::LeerAjuste(const std::string& seccion, const std::st
     return sesion.configuracion().Leer(seccion, clave);
 }
 
-void Capturar(QWidget* ventana, const QString& nombre) {
+std::string RutaCaptura(const QString& nombre) {
     QString carpeta = qEnvironmentVariable("ZENTA_CAPTURAS");
     if (carpeta.isEmpty())
         carpeta = QDir::tempPath();
     QDir().mkpath(carpeta);
-    ventana->grab().save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
+    return QDir(carpeta).filePath(nombre).toStdString();
+}
+
+void Capturar(QWidget* ventana, const QString& nombre) {
+    ventana->grab().save(QString::fromStdString(RutaCaptura(nombre + QStringLiteral(".png"))));
 }
 
 } // namespace zenta::prueba

@@ -30,5 +30,7 @@ public:
 
 // Saves a window's picture under $ZENTA_CAPTURAS (or the temporary folder).
 void Capturar(QWidget* ventana, const QString& nombre);
+// The path of a file of that name in the same folder.
+std::string RutaCaptura(const QString& nombre);
 
 } // namespace zenta::prueba
