@@ -46,7 +46,8 @@ QChart* CrearGraficoSensibilidad(const DatosAnalisis& datos, const SensibilidadN
     const NodoAnalisis& nodo = datos.nodos[std::size_t(s.nodo)];
     auto* grafico = new QChart;
     DarEstilo(*grafico, decimal);
-    grafico->setTitle(QStringLiteral("Índice de las alternativas según el peso de %1").arg(NombreNodo(nodo)));
+    grafico->setTitle(QStringLiteral("Índice de las alternativas según el peso de %1")
+                          .arg(NombreNodo(nodo).toHtmlEscaped()));
     // One name a line, each whole, however many alternatives there are.
     grafico->legend()->setAlignment(Qt::AlignRight);
 
@@ -68,7 +69,10 @@ QChart* CrearGraficoSensibilidad(const DatosAnalisis& datos, const SensibilidadN
     const int n = int(datos.numAlternativas());
     for (int a = 0; a < n; ++a) {
         auto* linea = new QLineSeries;
-        linea->setName(Qt8(datos.alternativas[std::size_t(a)]));
+        // The legend's labels are rich text: long names wrap rather than being cut.
+        const QString nombre = Qt8(datos.alternativas[std::size_t(a)]);
+        linea->setObjectName(nombre);
+        linea->setName(RotuloEnLineas(nombre));
         linea->setPen(QPen(ColorSerie(a, n), 2.5));
         linea->append(0.0, s.conPesoCero[std::size_t(a)]);
         linea->append(s.hermanos, s.conPesoTotal[std::size_t(a)]);

@@ -12,7 +12,8 @@ class QChart;
 namespace zenta {
 
 // Object names of the series that are not an alternative's line (those
-// carry the alternative's name).
+// carry the alternative's name as object name, and in the legend the name
+// on as many lines as it needs).
 inline constexpr const char* kSeriePesoActual = "pesoActual";
 inline constexpr const char* kSerieCruces = "cruces";
 inline constexpr const char* kSerieCambios = "cambiosGanadora";

@@ -71,7 +71,8 @@ QChart* CrearGraficoTornado(const DatosAnalisis& datos, const ResultadoTornado& 
                             char decimal) {
     auto* grafico = new QChart;
     DarEstilo(*grafico, decimal);
-    const QString alternativa = Qt8(datos.alternativas[std::size_t(t.alternativa)]);
+    // Titles and labels are rich text.
+    const QString alternativa = Qt8(datos.alternativas[std::size_t(t.alternativa)]).toHtmlEscaped();
     const QString p = TextoDecimal(t.porcentaje, 0, decimal);
     grafico->setTitle(
         QStringLiteral(
@@ -91,7 +92,7 @@ QChart* CrearGraficoTornado(const DatosAnalisis& datos, const ResultadoTornado& 
     // The bars are laid out from the bottom up: the largest span goes last, on top.
     for (int k = n - 1; k >= 0; --k) {
         const FactorTornado& f = t.factores[std::size_t(k)];
-        nombres << NombreFactor(f);
+        nombres << RotuloEnLineas(NombreFactor(f), kLetrasFactor);
         const auto valores = PartesBarra(f, t.total);
         for (std::size_t j = 0; j < partes.size(); ++j)
             partes[j]->append(valores[j]);

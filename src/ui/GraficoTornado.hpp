@@ -19,7 +19,9 @@ inline constexpr const char* kSerieOrigen = "origen";
 QChart* CrearGraficoTornado(const DatosAnalisis& datos, const ResultadoTornado& tornado, int factores,
                             char decimal);
 
-// "Peso: Explotación (C2R1)", "Valor: ...", "Etapa: Uso (E2)", "Componente: ..."
+// "Peso: Explotación (C2R1)", "Valor: ...", "Etapa: Uso (E2)", "Componente: ...";
+// the chart shows it as RotuloEnLineas(nombre, kLetrasFactor).
+inline constexpr int kLetrasFactor = 50;
 QString NombreFactor(const FactorTornado& factor);
 
 // How far each end moves the total, split into the stacked parts of the

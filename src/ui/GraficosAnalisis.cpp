@@ -50,8 +50,10 @@ void DarEstilo(QChart& grafico, char decimal) {
     grafico.setLocale(LocaleUsuario(decimal));
     grafico.setBackgroundRoundness(0);
     grafico.layout()->setContentsMargins(0, 0, 0, 0);
-    // The last label of a horizontal axis is centred on its end: room for its half.
-    grafico.setMargins(QMargins(6, 6, 24, 6));
+    // The last label of a horizontal axis is centred on its end: room for
+    // its half. Labels of several lines are measured a little short: room
+    // on the left too.
+    grafico.setMargins(QMargins(16, 6, 24, 6));
 }
 
 QColor ColorSerie(int k, int n) {
@@ -106,6 +108,19 @@ Marcas MarcasRedondas(double desde, double hasta, int cuantas) {
             break;
     }
     return marcas;
+}
+
+QString RotuloEnLineas(const QString& nombre, int caracteres) {
+    QStringList lineas;
+    for (const QString& palabra : nombre.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!lineas.isEmpty() && lineas.back().size() + 1 + palabra.size() <= caracteres)
+            lineas.back() += QLatin1Char(' ') + palabra;
+        else
+            lineas << palabra;
+    }
+    for (QString& linea : lineas)
+        linea = linea.toHtmlEscaped();
+    return lineas.join(QStringLiteral("<br>"));
 }
 
 QImage ImagenParaImprimir(QChart* grafico) {

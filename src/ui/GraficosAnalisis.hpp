@@ -37,6 +37,10 @@ struct Marcas {
 };
 Marcas MarcasRedondas(double desde, double hasta, int cuantas);
 
+// A long name as an axis label of a few lines, broken between words: the
+// labels are rich text, so the name is escaped and the lines joined by <br>.
+QString RotuloEnLineas(const QString& nombre, int caracteres = 30);
+
 // Gives the axis the exact range with ticks at round values inside it and
 // labels with as many decimals as the step needs.
 void AjustarEje(QValueAxis& eje, double desde, double hasta, int cuantas);

@@ -8,9 +8,9 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QHBoxLayout>
 #include <QHorizontalStackedBarSeries>
 #include <QLabel>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -60,9 +60,11 @@ QChart* CrearGraficoAceptabilidad(const DatosAnalisis& datos, const ResultadoRob
     }
     barras->setBarWidth(0.7);
     grafico->addSeries(barras);
+    // One rank a line, however many there are.
+    grafico->legend()->setAlignment(Qt::AlignRight);
     auto* ejeAlternativas = new QBarCategoryAxis;
     for (int a = n - 1; a >= 0; --a)
-        ejeAlternativas->append(Qt8(datos.alternativas[std::size_t(a)]));
+        ejeAlternativas->append(RotuloEnLineas(Qt8(datos.alternativas[std::size_t(a)])));
     ejeAlternativas->setTruncateLabels(false);
     auto* ejeCuota = new QValueAxis;
     ejeCuota->setTitleText(QStringLiteral("% de las iteraciones"));
@@ -93,13 +95,17 @@ ResultadosRobustez::ResultadosRobustez(QWidget* padre)
                this));
     tablas->addWidget(tblVictorias_);
     tablas->addStretch();
-    auto* cuerpo = new QHBoxLayout;
-    cuerpo->addWidget(graficoAceptabilidad_, 1);
-    cuerpo->addLayout(tablas, 1);
+    auto* lado = new QWidget(this);
+    lado->setLayout(tablas);
+    tablas->setContentsMargins(0, 0, 0, 0);
+    auto* cuerpo = new QSplitter(Qt::Horizontal, this);
+    cuerpo->addWidget(graficoAceptabilidad_);
+    cuerpo->addWidget(lado);
+    cuerpo->setSizes({1000, 1000}); // halves, whatever the width
     auto* capa = new QVBoxLayout(this);
     capa->setContentsMargins(0, 0, 0, 0);
     capa->addWidget(lblGanadora_);
-    capa->addLayout(cuerpo, 1);
+    capa->addWidget(cuerpo, 1);
     Limpiar();
 }
 

@@ -43,11 +43,10 @@ void AnadirFila(QTableWidget& tabla, const QList<QTableWidgetItem*>& celdas) {
 }
 
 void AjustarColumnas(QTableWidget& tabla) {
+    // Names whole and numbers whole; a table too narrow for them scrolls sideways.
     QHeaderView* cabecera = tabla.horizontalHeader();
     cabecera->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // The names take what is left; the table scrolls sideways when even that is too little.
-    if (tabla.columnCount() > 0)
-        cabecera->setSectionResizeMode(0, QHeaderView::Stretch);
+    cabecera->setStretchLastSection(true);
     cabecera->setMinimumSectionSize(tabla.fontMetrics().horizontalAdvance(QStringLiteral("0,0000")) + 12);
 }
 

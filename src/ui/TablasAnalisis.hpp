@@ -14,7 +14,7 @@ void PrepararTabla(QTableWidget& tabla, const QStringList& cabeceras);
 QTableWidgetItem* CeldaNumero(const QString& texto);
 QTableWidgetItem* CeldaTexto(const QString& texto);
 void AnadirFila(QTableWidget& tabla, const QList<QTableWidgetItem*>& celdas);
-// Columns sized to their contents; the first, the names, takes what is left.
+// Columns sized to their contents; the last takes what is left.
 void AjustarColumnas(QTableWidget& tabla);
 // The table as high as its rows, up to `filas` of them; more scroll.
 void AjustarAlto(QTableWidget& tabla, int filas);

@@ -212,6 +212,10 @@ private slots:
         Capturar(ventana, QStringLiteral("1280x800-robustez"));
         e.prueba.interlocutor.ElegirRuta(RutaCaptura(QStringLiteral("impreso-robustez.png")));
         Pulsar(ventana, "cmdGuardarGrafico");
+        e.AnadirVariantes(9);
+        QVERIFY(Calcular(*ventana));
+        QTest::qWait(50);
+        Capturar(ventana, QStringLiteral("1280x800-robustez-12"));
         ComprobarSinSorpresas(e.prueba);
     }
 };

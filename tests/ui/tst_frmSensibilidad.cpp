@@ -27,7 +27,7 @@ namespace {
 
 QXYSeries* Serie(QChart* grafico, const QString& nombre) {
     for (QAbstractSeries* serie : grafico->series())
-        if (serie->name() == nombre || serie->objectName() == nombre)
+        if (serie->objectName() == nombre)
             return qobject_cast<QXYSeries*>(serie);
     return nullptr;
 }
@@ -185,17 +185,21 @@ private slots:
         ClicNodo(*Hijo<QTreeWidget>(ventana, "tvwRequerimientos"), QStringLiteral("C1R1"));
         QTest::qWait(50);
         Capturar(ventana, QStringLiteral("1280x800-sensibilidad"));
-        // The legend as wide as its longest name.
-        QLegend* leyenda = Hijo<QChartView>(ventana, "graficoSensibilidad")->chart()->legend();
-        for (QLegendMarker* marca : leyenda->markers())
-            QVERIFY2(leyenda->geometry().width() >
-                         QFontMetricsF(leyenda->font()).horizontalAdvance(marca->label()),
-                     qPrintable(marca->label()));
         e.EmpeorarMadera();
         QTest::qWait(50);
         Capturar(ventana, QStringLiteral("1280x800-sensibilidad-cambios"));
         e.prueba.interlocutor.ElegirRuta(RutaCaptura(QStringLiteral("impreso-sensibilidad.png")));
         Pulsar(ventana, "cmdGuardarGrafico");
+        e.AnadirVariantes(9);
+        QTest::qWait(50);
+        Capturar(ventana, QStringLiteral("1280x800-sensibilidad-12"));
+        // The legend as wide as the longest line of its names.
+        QLegend* leyenda = Hijo<QChartView>(ventana, "graficoSensibilidad")->chart()->legend();
+        for (QLegendMarker* marca : leyenda->markers())
+            for (const QString& linea : marca->label().split(QStringLiteral("<br>")))
+                QVERIFY2(leyenda->geometry().width() >
+                             QFontMetricsF(leyenda->font()).horizontalAdvance(linea),
+                         qPrintable(linea));
         ComprobarSinSorpresas(e.prueba);
     }
 };

@@ -7,6 +7,7 @@
 #include "support/Controles.hpp"
 #include "support/PrincipalAnalisis.hpp"
 #include "ui/GraficoTornado.hpp"
+#include "ui/GraficosAnalisis.hpp"
 #include "ui/frmTornado.hpp"
 
 #include <QBarCategoryAxis>
@@ -50,7 +51,7 @@ void Comprobar(frmTornado& ventana, SesionDePrueba& prueba, int alternativa, dou
         // Bottom up: the largest span is the last category, on top.
         const int fila = factores - 1 - k;
         const FactorTornado& f = t.factores[std::size_t(k)];
-        QCOMPARE(eje->at(fila), NombreFactor(f));
+        QCOMPARE(eje->at(fila), RotuloEnLineas(NombreFactor(f), kLetrasFactor));
         const auto partes = PartesBarra(f, t.total);
         double bajo = 0, alto = 0;
         for (int j = 0; j < 4; ++j) {

@@ -65,6 +65,18 @@ void PrincipalAnalisis::EmpeorarMadera() {
     prueba.sesion.marcarCambios();
 }
 
+void PrincipalAnalisis::AnadirVariantes(int cuantas) {
+    auto& alternativas = prueba.sesion.proyecto().alternativas;
+    const std::size_t originales = alternativas.size();
+    for (int k = 0; k < cuantas; ++k) {
+        Alternativa variante = alternativas[std::size_t(k) % originales];
+        variante.nombre += " con variante de obra número " + std::to_string(k + 1);
+        Valores(variante, {1, 1, 0, 1})->total(0) = ValorEntrada::Numero(3600 + 250 * k);
+        alternativas.push_back(std::move(variante));
+    }
+    emit prueba.sesion.alternativasCambiadas();
+}
+
 void ClicNodo(QTreeWidget& arbol, const QString& codigo) {
     for (QTreeWidgetItemIterator it(&arbol); *it; ++it)
         if ((*it)->data(0, Qt::UserRole).toString() == codigo) {

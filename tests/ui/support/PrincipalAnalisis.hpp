@@ -41,6 +41,9 @@ struct PrincipalAnalisis {
     // The example's "Madera contralaminada (CLT)" with the worst admissible
     // construction cost: the winner changes with many weights.
     void EmpeorarMadera();
+    // Adds `cuantas` alternatives, copies of the example's with their own
+    // construction costs and long names, so that names and legends are tried.
+    void AnadirVariantes(int cuantas);
 
     SesionDePrueba prueba;
     frmPrincipal principal;
