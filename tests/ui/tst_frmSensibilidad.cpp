@@ -77,6 +77,10 @@ private slots:
     void menuSoloConAlternativaCompleta() {
         PrincipalAnalisis e(false);
         QVERIFY(e.activa);
+        QStringList elementos;
+        for (QAction* accion : Hijo<QMenu>(&e.principal, "mnuAnalisis")->actions())
+            elementos << accion->text();
+        QCOMPARE(elementos, QStringList({"&Sensibilidad…", "&Tornado…", "&Robustez…"}));
         QVERIFY(!e.ElementoActivo("mnuSensibilidad"));
         e.prueba.interlocutor.ElegirRuta(
             e.prueba.CopiarProyectoEjemplo(QStringLiteral("Archivos de proyecto/edificio.zet")));
