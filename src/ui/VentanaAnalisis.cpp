@@ -7,6 +7,7 @@
 #include "ui/Sesion.hpp"
 
 #include <QChart>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -48,7 +49,9 @@ QString TextoAviso(const DatosAnalisis& datos) {
 
 VentanaAnalisis::VentanaAnalisis(AnalisisProyecto& analisis, const char* nombre, const QString& titulo,
                                  QWidget* duenno)
-    : QWidget(duenno, Qt::Window), analisis_(analisis), lblAviso_(new QLabel(this)) {
+    : QWidget(duenno, Qt::Window), analisis_(analisis), lblAviso_(new QLabel(this)),
+      cmdGuardarGrafico_(Boton("cmdGuardarGrafico", QStringLiteral("Guardar gráfico…"))),
+      cmdGuardarTabla_(Boton("cmdGuardarTabla", QStringLiteral("Guardar tabla…"))) {
     setObjectName(QLatin1String(nombre));
     setWindowTitle(titulo);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -83,6 +86,14 @@ QPushButton* VentanaAnalisis::Boton(const char* nombre, const QString& texto) {
     auto* boton = new QPushButton(texto, this);
     boton->setObjectName(QLatin1String(nombre));
     return boton;
+}
+
+QHBoxLayout* VentanaAnalisis::FilaGuardar() {
+    auto* fila = new QHBoxLayout;
+    fila->addStretch();
+    fila->addWidget(cmdGuardarGrafico_);
+    fila->addWidget(cmdGuardarTabla_);
+    return fila;
 }
 
 PropuestaArchivo VentanaAnalisis::Propuesta(const std::string& nombre) const {

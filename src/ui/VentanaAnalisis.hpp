@@ -12,6 +12,7 @@
 #include <string>
 
 class QChart;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -26,6 +27,8 @@ public:
     // As prepared at the last refresh.
     const DatosAnalisis& datos() const { return *datos_; }
     QLabel* lblAviso() const { return lblAviso_; }
+    QPushButton* cmdGuardarGrafico() const { return cmdGuardarGrafico_; }
+    QPushButton* cmdGuardarTabla() const { return cmdGuardarTabla_; }
 
 protected:
     VentanaAnalisis(AnalisisProyecto& analisis, const char* nombre, const QString& titulo, QWidget* duenno);
@@ -43,6 +46,8 @@ protected:
     char decimal() const;
 
     QPushButton* Boton(const char* nombre, const QString& texto);
+    // The save buttons at the right of a row, for the bottom of the window.
+    QHBoxLayout* FilaGuardar();
     // Takes the chart, new, and saves its picture drawn for print.
     bool GuardarGrafico(QChart* grafico, const std::string& nombre);
     bool GuardarTabla(const std::string& bytes, const std::string& nombre);
@@ -54,6 +59,8 @@ private:
     std::shared_ptr<const DatosAnalisis> datos_;
     unsigned long long revision_ = 0;
     QLabel* lblAviso_;
+    QPushButton* cmdGuardarGrafico_;
+    QPushButton* cmdGuardarTabla_;
 };
 
 // The line over an analysis: the alternatives left out, or why there is nothing to analyse.

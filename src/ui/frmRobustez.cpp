@@ -51,9 +51,7 @@ frmRobustez::frmRobustez(AnalisisProyecto& analisis, QWidget* duenno)
       spnValores_(CajaPorcentaje("spnValores", int(OpcionesRobustez{}.porcentajeValores), this)),
       cmdCalcular_(Boton("cmdCalcular", QStringLiteral("Calcular"))),
       cmdCancelar_(Boton("cmdCancelar", QStringLiteral("Cancelar"))), prgRobustez_(new QProgressBar(this)),
-      lblEstado_(new QLabel(this)), resultados_(new ResultadosRobustez(this)),
-      cmdGuardarGrafico_(Boton("cmdGuardarGrafico", QStringLiteral("Guardar gráfico…"))),
-      cmdGuardarTabla_(Boton("cmdGuardarTabla", QStringLiteral("Guardar tablas…"))) {
+      lblEstado_(new QLabel(this)), resultados_(new ResultadosRobustez(this)) {
     for (QSpinBox* caja : {spnIteraciones_, spnSemilla_, spnPesos_, spnValores_})
         caja->setLocale(LocaleUsuario(decimal()));
     optPesosSimplex_->setObjectName(QStringLiteral("optPesosSimplex"));
@@ -88,17 +86,13 @@ frmRobustez::frmRobustez(AnalisisProyecto& analisis, QWidget* duenno)
     marcha->addWidget(cmdCalcular_);
     marcha->addWidget(cmdCancelar_);
     marcha->addWidget(prgRobustez_, 1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(cmdGuardarGrafico_);
-    botones->addWidget(cmdGuardarTabla_);
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(lblAviso());
     capa->addWidget(ajustes);
     capa->addLayout(marcha);
     capa->addWidget(lblEstado_);
     capa->addWidget(resultados_, 1);
-    capa->addLayout(botones);
+    capa->addLayout(FilaGuardar());
 
     connect(optPesosCaja_, &QRadioButton::toggled, spnPesos_, &QWidget::setEnabled);
     connect(cmdCalcular_, &QPushButton::clicked, this, &frmRobustez::Calcular);
@@ -106,8 +100,9 @@ frmRobustez::frmRobustez(AnalisisProyecto& analisis, QWidget* duenno)
         if (calculo_)
             calculo_->Cancelar();
     });
-    connect(cmdGuardarGrafico_, &QPushButton::clicked, this, &frmRobustez::GuardarGraficoAceptabilidad);
-    connect(cmdGuardarTabla_, &QPushButton::clicked, this, &frmRobustez::GuardarTablas);
+    connect(cmdGuardarGrafico(), &QPushButton::clicked, this, &frmRobustez::GuardarGraficoAceptabilidad);
+    cmdGuardarTabla()->setText(QStringLiteral("Guardar tablas…"));
+    connect(cmdGuardarTabla(), &QPushButton::clicked, this, &frmRobustez::GuardarTablas);
 
     // The last result of this run, while the project has not changed since.
     if (auto ultima = sesion().ultimaRobustez()) {
@@ -200,8 +195,8 @@ void frmRobustez::MostrarEstado() {
     spnPesos_->setEnabled(!calculando && optPesosCaja_->isChecked());
     cmdCalcular_->setEnabled(!calculando && listo());
     cmdCancelar_->setEnabled(calculando);
-    cmdGuardarGrafico_->setEnabled(mostrada_ != nullptr);
-    cmdGuardarTabla_->setEnabled(mostrada_ != nullptr);
+    cmdGuardarGrafico()->setEnabled(mostrada_ != nullptr);
+    cmdGuardarTabla()->setEnabled(mostrada_ != nullptr);
 
     QString estado;
     if (calculando)

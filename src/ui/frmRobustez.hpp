@@ -59,8 +59,6 @@ private:
     QProgressBar* prgRobustez_;
     QLabel* lblEstado_;
     ResultadosRobustez* resultados_;
-    QPushButton* cmdGuardarGrafico_;
-    QPushButton* cmdGuardarTabla_;
 
     CalculoRobustez* calculo_ = nullptr;
     unsigned long long revisionCalculo_ = 0;

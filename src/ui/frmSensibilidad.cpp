@@ -39,9 +39,7 @@ int GanadoraInicial(const SensibilidadNodo& s) {
 frmSensibilidad::frmSensibilidad(AnalisisProyecto& analisis, QWidget* duenno)
     : VentanaAnalisis(analisis, "frmSensibilidad", QStringLiteral("Sensibilidad de los pesos"), duenno),
       tvwRequerimientos_(new QTreeWidget(this)), graficoSensibilidad_(new QChartView(this)),
-      lblCambios_(new QLabel(this)), tblCambios_(new QTableWidget(this)),
-      cmdGuardarGrafico_(Boton("cmdGuardarGrafico", QStringLiteral("Guardar gráfico…"))),
-      cmdGuardarTabla_(Boton("cmdGuardarTabla", QStringLiteral("Guardar tabla…"))) {
+      lblCambios_(new QLabel(this)), tblCambios_(new QTableWidget(this)) {
     tvwRequerimientos_->setObjectName(QStringLiteral("tvwRequerimientos"));
     tvwRequerimientos_->setHeaderLabel(QStringLiteral("Requerimientos y pesos"));
     tvwRequerimientos_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -62,11 +60,7 @@ frmSensibilidad::frmSensibilidad(AnalisisProyecto& analisis, QWidget* duenno)
     capaDerecha->addWidget(graficoSensibilidad_, 1);
     capaDerecha->addWidget(lblCambios_);
     capaDerecha->addWidget(tblCambios_);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(cmdGuardarGrafico_);
-    botones->addWidget(cmdGuardarTabla_);
-    capaDerecha->addLayout(botones);
+    capaDerecha->addLayout(FilaGuardar());
 
     auto* division = new QSplitter(Qt::Horizontal, this);
     division->addWidget(tvwRequerimientos_);
@@ -77,12 +71,12 @@ frmSensibilidad::frmSensibilidad(AnalisisProyecto& analisis, QWidget* duenno)
     capa->addWidget(division, 1);
 
     connect(tvwRequerimientos_, &QTreeWidget::itemSelectionChanged, this, &frmSensibilidad::ElegirNodo);
-    connect(cmdGuardarGrafico_, &QPushButton::clicked, this, [this] {
+    connect(cmdGuardarGrafico(), &QPushButton::clicked, this, [this] {
         if (sensibilidad_)
             GuardarGrafico(CrearGraficoSensibilidad(datos(), *sensibilidad_, decimal()),
                            "Sensibilidad " + codigo_);
     });
-    connect(cmdGuardarTabla_, &QPushButton::clicked, this, [this] {
+    connect(cmdGuardarTabla(), &QPushButton::clicked, this, [this] {
         if (sensibilidad_)
             GuardarTabla(CsvSensibilidad(datos(), {*sensibilidad_}, decimal()), "Sensibilidad " + codigo_);
     });
@@ -145,8 +139,8 @@ void frmSensibilidad::ElegirNodo() {
         sensibilidad_ ? CrearGraficoSensibilidad(datos(), *sensibilidad_, decimal()) : new QChart);
     delete anterior;
     MostrarCambios();
-    cmdGuardarGrafico_->setEnabled(sensibilidad_.has_value());
-    cmdGuardarTabla_->setEnabled(sensibilidad_.has_value());
+    cmdGuardarGrafico()->setEnabled(sensibilidad_.has_value());
+    cmdGuardarTabla()->setEnabled(sensibilidad_.has_value());
 }
 
 void frmSensibilidad::MostrarCambios() {

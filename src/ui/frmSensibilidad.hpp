@@ -33,8 +33,6 @@ private:
     QChartView* graficoSensibilidad_;
     QLabel* lblCambios_;
     QTableWidget* tblCambios_;
-    QPushButton* cmdGuardarGrafico_;
-    QPushButton* cmdGuardarTabla_;
     std::optional<SensibilidadNodo> sensibilidad_;
     std::string codigo_; // of the node chosen, kept while the project changes
 };

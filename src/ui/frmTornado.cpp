@@ -23,9 +23,7 @@ frmTornado::frmTornado(AnalisisProyecto& analisis, QWidget* duenno)
     : VentanaAnalisis(analisis, "frmTornado", QStringLiteral("Tornado de una alternativa"), duenno),
       cboAlternativa_(new QComboBox(this)), spnPorcentaje_(new QSpinBox(this)),
       spnFactores_(new QSpinBox(this)), graficoTornado_(new QChartView(this)),
-      tblFactores_(new QTableWidget(this)),
-      cmdGuardarGrafico_(Boton("cmdGuardarGrafico", QStringLiteral("Guardar gráfico…"))),
-      cmdGuardarTabla_(Boton("cmdGuardarTabla", QStringLiteral("Guardar tabla…"))) {
+      tblFactores_(new QTableWidget(this)) {
     cboAlternativa_->setObjectName(QStringLiteral("cboAlternativa"));
     cboAlternativa_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     spnPorcentaje_->setObjectName(QStringLiteral("spnPorcentaje"));
@@ -61,25 +59,21 @@ frmTornado::frmTornado(AnalisisProyecto& analisis, QWidget* duenno)
     division->addWidget(tblFactores_);
     division->setStretchFactor(0, 3);
     division->setStretchFactor(1, 1);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(cmdGuardarGrafico_);
-    botones->addWidget(cmdGuardarTabla_);
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(lblAviso());
     capa->addLayout(ajustes);
     capa->addWidget(division, 1);
-    capa->addLayout(botones);
+    capa->addLayout(FilaGuardar());
 
     connect(cboAlternativa_, &QComboBox::currentIndexChanged, this, &frmTornado::Calcular);
     connect(spnPorcentaje_, &QSpinBox::valueChanged, this, &frmTornado::Calcular);
     connect(spnFactores_, &QSpinBox::valueChanged, this, &frmTornado::MostrarGrafico);
-    connect(cmdGuardarGrafico_, &QPushButton::clicked, this, [this] {
+    connect(cmdGuardarGrafico(), &QPushButton::clicked, this, [this] {
         if (tornado_)
             GuardarGrafico(CrearGraficoTornado(datos(), *tornado_, spnFactores_->value(), decimal()),
                            "Tornado " + datos().alternativas[std::size_t(tornado_->alternativa)]);
     });
-    connect(cmdGuardarTabla_, &QPushButton::clicked, this, [this] {
+    connect(cmdGuardarTabla(), &QPushButton::clicked, this, [this] {
         if (tornado_)
             GuardarTabla(CsvTornado(datos(), *tornado_, decimal()),
                          "Tornado " + datos().alternativas[std::size_t(tornado_->alternativa)]);
@@ -101,8 +95,8 @@ void frmTornado::Mostrar() {
         }
     }
     for (QWidget* control : {static_cast<QWidget*>(cboAlternativa_), static_cast<QWidget*>(spnPorcentaje_),
-                             static_cast<QWidget*>(spnFactores_), static_cast<QWidget*>(cmdGuardarGrafico_),
-                             static_cast<QWidget*>(cmdGuardarTabla_)})
+                             static_cast<QWidget*>(spnFactores_), static_cast<QWidget*>(cmdGuardarGrafico()),
+                             static_cast<QWidget*>(cmdGuardarTabla())})
         control->setEnabled(listo());
     Calcular();
 }

@@ -37,8 +37,6 @@ private:
     QSpinBox* spnFactores_;
     QChartView* graficoTornado_;
     QTableWidget* tblFactores_;
-    QPushButton* cmdGuardarGrafico_;
-    QPushButton* cmdGuardarTabla_;
     std::optional<ResultadoTornado> tornado_;
 };
 

@@ -120,7 +120,8 @@ private slots:
         QStringList menus;
         for (QAction* accion : ventana.menuBar()->actions())
             menus << accion->text();
-        QCOMPARE(menus, QStringList({"&Archivo", "&Proyecto", "&Valores", "Aná&lisis", "Ve&ntana", "Ay&uda"}));
+        QCOMPARE(menus,
+                 QStringList({"&Archivo", "&Proyecto", "&Valores", "Aná&lisis", "Ve&ntana", "Ay&uda"}));
         QVERIFY(Hijo<QAction>(&ventana, "mnuFichas")->isChecked());
         QVERIFY(!Hijo<QAction>(&ventana, "mnuTabla")->isChecked());
 

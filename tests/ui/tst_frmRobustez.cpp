@@ -201,9 +201,7 @@ private slots:
 
     void captura() {
         PrincipalAnalisis e;
-        Proyecto& proyecto = e.prueba.sesion.proyecto();
-        proyecto.alternativas.push_back(CrearAlternativa(proyecto.modelo, "Prefabricado sin datos"));
-        emit e.prueba.sesion.alternativasCambiadas();
+        e.AnadirIncompleta("Prefabricado sin datos");
         auto* ventana = e.Abrir<frmRobustez>("mnuRobustez");
         ventana->resize(kPantalla);
         Ajustar(*ventana, 10000, 1, false, 10);

@@ -140,9 +140,7 @@ private slots:
 
     void incompletasNombradas() {
         PrincipalAnalisis e;
-        Proyecto& proyecto = e.prueba.sesion.proyecto();
-        proyecto.alternativas.push_back(CrearAlternativa(proyecto.modelo, "Prefabricado sin datos"));
-        emit e.prueba.sesion.alternativasCambiadas();
+        e.AnadirIncompleta("Prefabricado sin datos");
         auto* ventana = e.Abrir<frmSensibilidad>("mnuSensibilidad");
         auto* aviso = Hijo<QLabel>(ventana, "lblAviso");
         QVERIFY(aviso->isVisible());

@@ -140,9 +140,7 @@ private slots:
         QTRY_COMPARE(ventana->tornado()->total, PrepararAnalisis(e.prueba.sesion.proyecto()).totales[1]);
         Comprobar(*ventana, e.prueba, 1, 10, frmTornado::kFactoresInicial);
 
-        Proyecto& proyecto = e.prueba.sesion.proyecto();
-        proyecto.alternativas.push_back(CrearAlternativa(proyecto.modelo, "Prefabricado sin datos"));
-        emit e.prueba.sesion.alternativasCambiadas();
+        e.AnadirIncompleta("Prefabricado sin datos");
         QTRY_VERIFY(
             Hijo<QLabel>(ventana, "lblAviso")->text().contains(QStringLiteral("Prefabricado sin datos")));
         QCOMPARE(Hijo<QComboBox>(ventana, "cboAlternativa")->count(), 3);

@@ -65,6 +65,12 @@ void PrincipalAnalisis::EmpeorarMadera() {
     prueba.sesion.marcarCambios();
 }
 
+void PrincipalAnalisis::AnadirIncompleta(const std::string& nombre) {
+    Proyecto& proyecto = prueba.sesion.proyecto();
+    proyecto.alternativas.push_back(CrearAlternativa(proyecto.modelo, nombre));
+    emit prueba.sesion.alternativasCambiadas();
+}
+
 void PrincipalAnalisis::AnadirVariantes(int cuantas) {
     auto& alternativas = prueba.sesion.proyecto().alternativas;
     const std::size_t originales = alternativas.size();

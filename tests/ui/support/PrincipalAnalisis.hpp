@@ -41,6 +41,8 @@ struct PrincipalAnalisis {
     // The example's "Madera contralaminada (CLT)" with the worst admissible
     // construction cost: the winner changes with many weights.
     void EmpeorarMadera();
+    // Adds an alternative with no values, as the properties window adds it.
+    void AnadirIncompleta(const std::string& nombre);
     // Adds `cuantas` alternatives, copies of the example's with their own
     // construction costs and long names, so that names and legends are tried.
     void AnadirVariantes(int cuantas);
