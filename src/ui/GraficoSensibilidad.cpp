@@ -1,7 +1,7 @@
 #include "ui/GraficoSensibilidad.hpp"
 
 #include "ui/Estilo.hpp"
-#include "ui/GraficosAnalisis.hpp"
+#include "ui/Graficos.hpp"
 
 #include <QChart>
 #include <QLineSeries>

@@ -1,7 +1,7 @@
 #include "ui/GraficoTornado.hpp"
 
 #include "ui/Estilo.hpp"
-#include "ui/GraficosAnalisis.hpp"
+#include "ui/Graficos.hpp"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>

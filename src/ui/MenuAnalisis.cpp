@@ -1,6 +1,7 @@
 #include "ui/MenuAnalisis.hpp"
 
 #include "ui/AnalisisProyecto.hpp"
+#include "ui/Estilo.hpp"
 #include "ui/frmRobustez.hpp"
 #include "ui/frmSensibilidad.hpp"
 #include "ui/frmTornado.hpp"
@@ -9,18 +10,10 @@
 #include <QMenu>
 
 namespace zenta {
-namespace {
 
-void CentrarSobre(QWidget* ventana, const QWidget* duenno) {
-    QRect marco = ventana->frameGeometry();
-    marco.moveCenter(duenno->frameGeometry().center());
-    ventana->move(marco.topLeft());
-}
-
-} // namespace
-
-MenuAnalisis::MenuAnalisis(Sesion& sesion, QWidget& principal)
-    : QObject(&principal), principal_(principal), analisis_(new AnalisisProyecto(sesion, this)),
+MenuAnalisis::MenuAnalisis(Sesion& sesion, QWidget& principal, std::function<bool()> antes)
+    : QObject(&principal), principal_(principal), antes_(std::move(antes)),
+      analisis_(new AnalisisProyecto(sesion, this)),
       menu_(new QMenu(QStringLiteral("Aná&lisis"), &principal)) {
     menu_->setObjectName(QStringLiteral("mnuAnalisis"));
     auto elemento = [this](const char* nombre, const QString& texto) {
@@ -58,6 +51,9 @@ void MenuAnalisis::ActualizarElementos() {
 }
 
 template <typename Ventana> void MenuAnalisis::Abrir(QPointer<Ventana>& ventana) {
+    // The value being typed is part of the project analysed.
+    if (antes_ && !antes_())
+        return;
     if (!ventana) {
         ventana = new Ventana(*analisis_, &principal_);
         CentrarSobre(ventana, &principal_);

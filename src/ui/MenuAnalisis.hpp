@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class QAction;
 class QMenu;
 class QWidget;
@@ -21,8 +23,9 @@ class frmTornado;
 class MenuAnalisis : public QObject {
     Q_OBJECT
 public:
-    // The menu and this object belong to `principal`.
-    MenuAnalisis(Sesion& sesion, QWidget& principal);
+    // The menu and this object belong to `principal`. An item does nothing
+    // when `antes` (the main window's commit of the value being typed) refuses.
+    MenuAnalisis(Sesion& sesion, QWidget& principal, std::function<bool()> antes);
 
     QMenu* menu() const { return menu_; }
     frmSensibilidad* sensibilidad() const;
@@ -34,6 +37,7 @@ private:
     template <typename Ventana> void Abrir(QPointer<Ventana>& ventana);
 
     QWidget& principal_;
+    std::function<bool()> antes_;
     AnalisisProyecto* analisis_;
     QMenu* menu_;
     QAction* mnuSensibilidad_;

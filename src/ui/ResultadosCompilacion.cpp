@@ -2,8 +2,9 @@
 
 #include "core/Rutas.hpp"
 #include "evaluation/MotivosExclusion.hpp"
+#include "ui/Graficos.hpp"
+#include "ui/GuardarResultados.hpp"
 
-#include <QAbstractAxis>
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
@@ -22,8 +23,6 @@
 
 namespace zenta {
 namespace {
-
-constexpr double kEscalaTextosGuardados = 1.8;
 
 bool Evaluada(const Alternativa& a) {
     return !a.incompleta && a.total.esNumero();
@@ -177,38 +176,11 @@ QChart* ResultadosCompilacion::CrearGrafico(const DatosGrafico& datos) {
 
 QImage ResultadosCompilacion::ImagenGrafico() const {
     // Drawn afresh at a size chosen for print, not grabbed from the window.
-    QChart* grafico = CrearGrafico(datosGrafico_);
-    // Texts grow with the picture, so they read on paper as on screen.
-    auto mayor = [](QFont fuente) {
-        fuente.setPointSizeF(fuente.pointSizeF() * kEscalaTextosGuardados);
-        return fuente;
-    };
-    grafico->setTitleFont(mayor(grafico->titleFont()));
-    grafico->legend()->setFont(mayor(grafico->legend()->font()));
-    for (QAbstractAxis* eje : grafico->axes())
-        eje->setLabelsFont(mayor(eje->labelsFont()));
-    QChartView vista(grafico);
-    vista.setRenderHint(QPainter::Antialiasing);
-    vista.resize(kTamanoGraficoGuardado);
-    return vista.grab().toImage();
+    return ImagenParaImprimir(CrearGrafico(datosGrafico_));
 }
 
 bool ResultadosCompilacion::GuardarGrafico() {
-    DialogoArchivo dialogo;
-    dialogo.tipo = DialogoArchivo::Tipo::Guardar;
-    dialogo.titulo = "Guardar gráfico como...";
-    dialogo.filtro = "Imágenes PNG (*.png)|*.png";
-    dialogo.carpetaInicial = carpetaInicial_.toStdString();
-    auto ruta = interlocutor_.ElegirArchivo(dialogo);
-    if (!ruta)
-        return false;
-    if (Extension(*ruta).empty())
-        *ruta += ".png";
-    if (ImagenGrafico().save(QString::fromStdString(*ruta), "PNG"))
-        return true;
-    interlocutor_.Mostrar(
-        {"ZENTA USUARIO: Error", "No se ha podido guardar el gráfico en " + *ruta + ".", Icono::Critico});
-    return false;
+    return GuardarImagenPng(interlocutor_, ImagenGrafico(), {carpetaInicial_.toStdString(), {}});
 }
 
 } // namespace zenta

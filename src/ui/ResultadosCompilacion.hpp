@@ -28,10 +28,9 @@ public:
 
     QTableWidget* tabla() const { return tblResultados_; }
     QChartView* grafico() const { return graficoResultados_; }
-    // Asks where, then saves the chart as a PNG picture of kTamanoGraficoGuardado.
+    // Asks where, then saves the chart as a PNG picture drawn for print.
     bool GuardarGrafico();
     QImage ImagenGrafico() const;
-    static constexpr QSize kTamanoGraficoGuardado{1600, 1000};
 
 private:
     // What the chart shows: one bar per alternative (bottom up), one

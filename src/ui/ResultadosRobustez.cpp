@@ -1,7 +1,7 @@
 #include "ui/ResultadosRobustez.hpp"
 
 #include "ui/Estilo.hpp"
-#include "ui/GraficosAnalisis.hpp"
+#include "ui/Graficos.hpp"
 #include "ui/TablasAnalisis.hpp"
 
 #include <QBarCategoryAxis>

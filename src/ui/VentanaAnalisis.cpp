@@ -3,7 +3,7 @@
 #include "core/Rutas.hpp"
 #include "ui/AnalisisProyecto.hpp"
 #include "ui/Estilo.hpp"
-#include "ui/GraficosAnalisis.hpp"
+#include "ui/Graficos.hpp"
 #include "ui/Sesion.hpp"
 
 #include <QChart>

@@ -4,7 +4,7 @@
 // line naming the alternatives that take no part, or why nothing can be
 // analysed; and saving its charts and tables.
 #include "analysis/DatosAnalisis.hpp"
-#include "ui/GuardarAnalisis.hpp"
+#include "ui/GuardarResultados.hpp"
 
 #include <QWidget>
 

@@ -143,7 +143,8 @@ void frmPrincipal::CrearMenus() {
     mnuTabla_->setCheckable(true);
     mnuFichas_->setChecked(true);
 
-    menuBar()->addMenu((new MenuAnalisis(sesion_, *this))->menu());
+    menuBar()->addMenu(
+        (new MenuAnalisis(sesion_, *this, [this] { return ConfirmarEdicionPendiente(); }))->menu());
 
     mnuVentana_ = menu("mnuVentana", QStringLiteral("Ve&ntana"));
     connect(mnuVentana_, &QMenu::aboutToShow, this, &frmPrincipal::ListarVentanas);

@@ -2,7 +2,7 @@
 
 #include "analysis/SalidaAnalisis.hpp"
 #include "ui/CalculoRobustez.hpp"
-#include "ui/GraficosAnalisis.hpp"
+#include "ui/Graficos.hpp"
 #include "ui/ResultadosRobustez.hpp"
 #include "ui/Sesion.hpp"
 

@@ -4,7 +4,7 @@
 #include "ui/ArbolRequerimientos.hpp"
 #include "ui/Estilo.hpp"
 #include "ui/GraficoSensibilidad.hpp"
-#include "ui/GraficosAnalisis.hpp"
+#include "ui/Graficos.hpp"
 #include "ui/Sesion.hpp"
 #include "ui/TablasAnalisis.hpp"
 

@@ -3,7 +3,7 @@
 #include "analysis/SalidaAnalisis.hpp"
 #include "ui/Estilo.hpp"
 #include "ui/GraficoTornado.hpp"
-#include "ui/GraficosAnalisis.hpp"
+#include "ui/Graficos.hpp"
 #include "ui/TablasAnalisis.hpp"
 
 #include <QChart>

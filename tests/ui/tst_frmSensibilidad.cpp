@@ -7,7 +7,10 @@
 #include "core/Archivos.hpp"
 #include "support/Controles.hpp"
 #include "support/PrincipalAnalisis.hpp"
+#include "ui/EditorValor.hpp"
 #include "ui/GraficoSensibilidad.hpp"
+#include "ui/ModeloValores.hpp"
+#include "ui/frmAlternativas.hpp"
 #include "ui/frmSensibilidad.hpp"
 
 #include <QChart>
@@ -17,6 +20,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -92,6 +96,29 @@ private slots:
             Valores(alternativa, {1, 1, 0, 1})->total(0) = {};
         e.prueba.sesion.marcarCambios();
         QVERIFY(!e.ElementoActivo("mnuSensibilidad"));
+        ComprobarSinSorpresas(e.prueba);
+    }
+
+    // The value being typed is part of the project analysed: a text that
+    // cannot be stored stops the command, and the editor keeps it.
+    void unTextoRechazadoNoAbreElAnalisis() {
+        PrincipalAnalisis e;
+        frmAlternativas* valores = e.principal.ventanaValores();
+        QVERIFY(valores);
+        auto* rejilla = Hijo<QTableView>(valores, "grdComponentes");
+        QModelIndex celda;
+        for (int fila = 0; fila < rejilla->model()->rowCount() && !celda.isValid(); ++fila)
+            if (const QModelIndex i = rejilla->model()->index(fila, rejilla->model()->columnCount() - 1);
+                i.data(ModeloValores::RolTipo).toInt() == int(TipoCelda::Numero))
+                celda = i;
+        QTest::mouseClick(rejilla->viewport(), Qt::LeftButton, {}, rejilla->visualRect(celda).center());
+        auto* editor = Hijo<EditorValor>(valores, "txtValor");
+        QTest::keyClicks(editor, QStringLiteral("+-"));
+        e.Menu("mnuAnalisis", "mnuSensibilidad");
+        QVERIFY(!e.principal.findChild<frmSensibilidad*>());
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->text(), QStringLiteral("+-"));
+        QTest::keyClick(editor, Qt::Key_Escape);
         ComprobarSinSorpresas(e.prueba);
     }
 

@@ -7,7 +7,7 @@
 #include "support/Controles.hpp"
 #include "support/PrincipalAnalisis.hpp"
 #include "ui/GraficoTornado.hpp"
-#include "ui/GraficosAnalisis.hpp"
+#include "ui/Graficos.hpp"
 #include "ui/frmTornado.hpp"
 
 #include <QBarCategoryAxis>

@@ -1,4 +1,4 @@
-#include "ui/GuardarAnalisis.hpp"
+#include "ui/GuardarResultados.hpp"
 
 #include "core/Archivos.hpp"
 #include "core/Errores.hpp"
@@ -33,7 +33,8 @@ std::optional<std::string> ElegirDestino(Interlocutor& interlocutor, const Propu
     dialogo.titulo = titulo;
     dialogo.filtro = filtro;
     dialogo.carpetaInicial = propuesta.carpeta;
-    dialogo.nombreArchivo = Unir(propuesta.carpeta, NombreLimpio(propuesta.nombre));
+    if (!propuesta.nombre.empty())
+        dialogo.nombreArchivo = Unir(propuesta.carpeta, NombreLimpio(propuesta.nombre));
     dialogo.confirmarSobrescribir = true;
     auto ruta = interlocutor.ElegirArchivo(dialogo);
     if (ruta && !MismaExtension(*ruta, extension))

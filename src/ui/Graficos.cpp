@@ -1,4 +1,4 @@
-#include "ui/GraficosAnalisis.hpp"
+#include "ui/Graficos.hpp"
 
 #include "ui/Estilo.hpp"
 

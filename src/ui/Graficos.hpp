@@ -1,7 +1,8 @@
 #pragma once
-// The look the analysis charts share: the program's font, numbers with the
-// user's decimal character, the legend under the plot, one colour per
-// alternative; round axis ranges; and the picture of a chart drawn for print.
+// The charts of the program: the look the analysis charts share (the
+// program's font, numbers with the user's decimal character, one colour per
+// alternative), round axis ranges, names as rich-text labels, and the
+// picture of any chart drawn for print.
 #include <QColor>
 #include <QImage>
 #include <QLocale>
