@@ -203,6 +203,7 @@ private slots:
         PrincipalAnalisis e;
         e.AnadirIncompleta("Prefabricado sin datos");
         auto* ventana = e.Abrir<frmRobustez>("mnuRobustez");
+        QVERIFY(Hijo<QLabel>(ventana, "lblAviso")->text().contains(QStringLiteral("Prefabricado sin datos")));
         ventana->resize(kPantalla);
         Ajustar(*ventana, 10000, 1, false, 10);
         QVERIFY(Calcular(*ventana));

@@ -147,8 +147,14 @@ private slots:
         ComprobarSinSorpresas(e.prueba);
     }
 
+    void guardaGraficoYTabla_data() {
+        QTest::addColumn<char>("decimal");
+        QTest::newRow("coma") << ',';
+        QTest::newRow("punto") << '.';
+    }
     void guardaGraficoYTabla() {
-        PrincipalAnalisis e;
+        QFETCH(char, decimal);
+        PrincipalAnalisis e(true, decimal);
         auto* ventana = e.Abrir<frmTornado>("mnuTornado");
         e.prueba.interlocutor.ElegirRuta(e.prueba.Ruta(QStringLiteral("tornado.PNG")));
         Pulsar(ventana, "cmdGuardarGrafico");
@@ -157,8 +163,12 @@ private slots:
         e.prueba.interlocutor.ElegirRuta(e.prueba.Ruta(QStringLiteral("tornado")));
         Pulsar(ventana, "cmdGuardarTabla");
         const DatosAnalisis datos = PrepararAnalisis(e.prueba.sesion.proyecto());
+        const ResultadoTornado t = Tornado(datos, datos.Primera(), 10);
         QCOMPARE(LeerArchivoCompleto(e.prueba.Ruta(QStringLiteral("tornado.csv"))),
-                 CsvTornado(datos, Tornado(datos, datos.Primera(), 10), ','));
+                 CsvTornado(datos, t, decimal));
+        // The table writes numbers as the user does.
+        QCOMPARE(Hijo<QTableWidget>(ventana, "tblFactores")->item(0, 1)->text(),
+                 QString::number(t.factores[0].bajo, 'f', 4).replace('.', decimal));
         QVERIFY(QString::fromStdString(e.prueba.interlocutor.dialogos().back().nombreArchivo)
                     .endsWith(QStringLiteral("Tornado Madera contralaminada (CLT)")));
         ComprobarSinSorpresas(e.prueba);

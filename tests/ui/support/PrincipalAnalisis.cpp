@@ -11,7 +11,8 @@
 
 namespace zenta::prueba {
 
-PrincipalAnalisis::PrincipalAnalisis(bool abrirEjemplo) : principal(prueba.sesion) {
+PrincipalAnalisis::PrincipalAnalisis(bool abrirEjemplo, char decimal)
+    : prueba(decimal), principal(prueba.sesion) {
     principal.resize(kPantalla);
     principal.show();
     activa = QTest::qWaitForWindowActive(&principal);

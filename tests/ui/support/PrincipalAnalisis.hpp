@@ -19,7 +19,7 @@ inline constexpr QSize kPantalla(1280, 800);
 
 struct PrincipalAnalisis {
     // With `abrirEjemplo` false the window starts with no project.
-    explicit PrincipalAnalisis(bool abrirEjemplo = true);
+    explicit PrincipalAnalisis(bool abrirEjemplo = true, char decimal = ',');
 
     // Opens a menu of the menu bar with the mouse and returns it, shown.
     QMenu* AbrirMenu(const char* menu);
