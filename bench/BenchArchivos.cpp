@@ -44,17 +44,19 @@ void FloorWrite(benchmark::State& state, Tamano tamano) {
 void Read(benchmark::State& state, Tamano tamano) {
     const auto& datos = DatosDe(tamano);
     InterlocutorMudo interlocutor;
+    PoliticaPreguntando politica(interlocutor);
     for (auto _ : state) {
         state.PauseTiming();
         std::string bytes = datos.cifrado;
         state.ResumeTiming();
-        auto proyecto = LeerProyecto(std::move(bytes), "medida.zet", interlocutor);
+        auto proyecto = LeerProyecto(std::move(bytes), "medida.zet", politica);
         state.PauseTiming();
+        MostrarIncidencias(proyecto.incidencias, interlocutor);
         if (!proyecto || interlocutor.preguntado()) {
             state.SkipWithError(("read failed: " + interlocutor.ultimo()).c_str());
             break;
         }
-        proyecto.reset();
+        proyecto.valor.reset();
         state.ResumeTiming();
     }
     ContarLineas(state, datos);
@@ -66,7 +68,7 @@ void Write(benchmark::State& state, Tamano tamano) {
     const std::string ruta = CarpetaTemporal() + "/proyecto.zet";
     InterlocutorMudo interlocutor;
     for (auto _ : state) {
-        if (!GuardarProyecto(ruta, datos.proyecto, ',', interlocutor)) {
+        if (!Informar(GuardarProyecto(ruta, datos.proyecto, ','), interlocutor)) {
             state.SkipWithError(("write failed: " + interlocutor.ultimo()).c_str());
             break;
         }

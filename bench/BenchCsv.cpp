@@ -26,16 +26,15 @@ void CsvImport(benchmark::State& state, Tamano tamano) {
     Proyecto proyecto = datos.proyecto;
     InterlocutorMudo interlocutor;
     for (auto _ : state) {
-        state.PauseTiming();
-        Proyecto copia = proyecto;
-        state.ResumeTiming();
-        if (!LeerValoresCSV(RutaCsv(tamano), copia, ',', interlocutor)) {
+        auto copia = LeerValoresCSV(RutaCsv(tamano), proyecto, ',');
+        if (!copia) {
+            MostrarIncidencias(copia.incidencias, interlocutor);
             state.SkipWithError(("import failed: " + interlocutor.ultimo()).c_str());
             break;
         }
-        FusionarValoresCSV(proyecto, copia, true, interlocutor);
+        FusionarValoresCSV(proyecto, *copia, true, interlocutor);
         state.PauseTiming();
-        copia = Proyecto{};
+        copia.valor.reset();
         state.ResumeTiming();
     }
     if (interlocutor.preguntado())

@@ -73,7 +73,9 @@ namespace zenta::bench {
 std::string VerificarGenerado(const Tamano& tamano) {
     const auto& datos = DatosDe(tamano);
     InterlocutorMudo interlocutor;
-    auto leido = LeerProyecto(datos.cifrado, "medida.zet", interlocutor);
+    PoliticaPreguntando politica(interlocutor);
+    auto leido = LeerProyecto(datos.cifrado, "medida.zet", politica);
+    MostrarIncidencias(leido.incidencias, interlocutor);
     if (!leido || interlocutor.preguntado())
         return "does not read back: " + interlocutor.ultimo();
     EscritorClaves escritor(',');

@@ -1,7 +1,7 @@
 #pragma once
 // What every measurement works on: the generated project of each size, its
 // plain and stored (scrambled) bytes, built once per run and shared.
-#include "core/Mensajes.hpp"
+#include "core/MensajesLectura.hpp"
 #include "core/Proyecto.hpp"
 #include "generador/GeneradorProyectos.hpp"
 

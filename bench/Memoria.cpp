@@ -34,8 +34,10 @@ int MedirLectura(const std::string& ruta) {
     std::ofstream("/proc/self/clear_refs") << "5";
     const long long antes = EstadoEnBytes("VmRSS");
     InterlocutorMudo interlocutor;
-    auto proyecto = LeerArchivoProyecto(ruta, interlocutor);
+    PoliticaPreguntando politica(interlocutor);
+    auto proyecto = LeerArchivoProyecto(ruta, politica);
     const long long pico = EstadoEnBytes("VmHWM");
+    MostrarIncidencias(proyecto.incidencias, interlocutor);
     if (!proyecto || interlocutor.preguntado() || antes < 0 || pico < 0) {
         std::cerr << "memory: could not read " << ruta << ' ' << interlocutor.ultimo() << '\n';
         return 1;

@@ -1,6 +1,6 @@
 #pragma once
-// The fuzz targets' Interlocutor: shows nothing; questions about a failing
-// file are answered Ignore so that the readers go on as far as they can.
+// The fuzz targets' Interlocutor, for the merge of imported values: shows
+// nothing and answers every question with its safe choice.
 #include "core/Mensajes.hpp"
 
 namespace zenta::fuzz {

@@ -23,12 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
     const std::string_view bytes(reinterpret_cast<const char*>(datos), largo);
     zenta::fuzz::Silencioso interlocutor;
     for (const auto& base : bases) {
-        zenta::Proyecto copia = base;
-        if (!zenta::LeerValoresCSVBytes(bytes, copia, ',', interlocutor))
+        const auto copia = zenta::LeerValoresCSVBytes(bytes, base, ',');
+        if (!copia)
             continue;
         for (bool sobrescribir : {false, true}) {
             zenta::Proyecto proyecto = base;
-            zenta::ImportarValoresCSV(proyecto, copia, sobrescribir, interlocutor);
+            zenta::ImportarValoresCSV(proyecto, *copia, sobrescribir, interlocutor);
         }
     }
     return 0;

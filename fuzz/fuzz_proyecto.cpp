@@ -1,25 +1,28 @@
 // The project reader on stored bytes: as given (plain or scrambled), and the
 // plain text scrambled first, so that mutations of readable text also reach
 // the scrambled path.
-#include "Silencioso.hpp"
 #include "core/Errores.hpp"
 #include "persistence/ArchivoProyecto.hpp"
 #include "persistence/Cifrado.hpp"
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
+// Failed steps are ignored, so that the reader goes on as far as it can.
 void Leer(std::string bytes) {
-    zenta::fuzz::Silencioso interlocutor;
-    try {
-        auto proyecto = zenta::LeerProyecto(std::move(bytes), "fuzz.zet", interlocutor);
-        if (proyecto) {
-            zenta::EscritorClaves escritor;
-            zenta::EscribirProyecto(escritor, *proyecto);
-        }
-    } catch (const zenta::ErrorZenta&) {
-    }
+    zenta::PoliticaFija ignorar(zenta::Decision::Ignorar);
+    auto lectura = zenta::LeerProyecto(std::move(bytes), "fuzz.zet", ignorar);
+    // A failure that ended the reading gives nothing; a project says whether it read whole.
+    if (lectura.fallo() && lectura)
+        std::abort();
+    if (!lectura)
+        return;
+    if (lectura->lecturaParcial != lectura.parcial())
+        std::abort();
+    zenta::EscritorClaves escritor;
+    zenta::EscribirProyecto(escritor, *lectura);
 }
 
 } // namespace

@@ -1,31 +1,16 @@
 #include "cli/PedidoAnalisis.hpp"
 
 #include "cli/InterlocutorConsola.hpp"
+#include "cli/LecturaProyecto.hpp"
 #include "cli/Regional.hpp"
 #include "cli/Verbos.hpp"
 #include "core/Archivos.hpp"
 #include "core/Errores.hpp"
 #include "core/Numeros.hpp"
-#include "persistence/ArchivoProyecto.hpp"
 
 #include <cmath>
 
 namespace zenta {
-namespace {
-
-// Prints every message as the console does and remembers that one came: a
-// project that needed a message to be read did not read whole.
-class InterlocutorLectura : public InterlocutorConsola {
-public:
-    using InterlocutorConsola::InterlocutorConsola;
-    Respuesta Mostrar(const Mensaje& mensaje) override {
-        avisado = true;
-        return InterlocutorConsola::Mostrar(mensaje);
-    }
-    bool avisado = false;
-};
-
-} // namespace
 
 std::optional<PedidoAnalisis> AnalizarPedido(const std::string& verbo, const std::string& uso,
                                              const std::vector<std::string>& args,
@@ -59,20 +44,12 @@ int ErrorDeUso(const PedidoAnalisis& pedido, const std::string& motivo, std::ost
 }
 
 int PrepararProyecto(const PedidoAnalisis& pedido, DatosAnalisis& datos, std::ostream& err) {
-    const std::string& ruta = pedido.opciones.posicionales[0];
     const std::string prefijo = "zenta " + pedido.verbo + ": ";
-    InterlocutorLectura interlocutor(err);
-    std::optional<Proyecto> proyecto;
-    try {
-        proyecto = LeerArchivoProyecto(ruta, interlocutor);
-    } catch (const ErrorZenta& e) {
-        err << prefijo << ruta << ": " << e.what() << '\n';
+    InterlocutorConsola interlocutor(err);
+    auto proyecto = LeerProyectoEntero(pedido.verbo, pedido.opciones.posicionales[0], interlocutor, err,
+                                       "the project could not be read whole");
+    if (!proyecto)
         return kSalidaUso;
-    }
-    if (!proyecto || interlocutor.avisado) {
-        err << prefijo << ruta << ": the project could not be read whole\n";
-        return kSalidaUso;
-    }
     datos = PrepararAnalisis(*proyecto);
     switch (datos.estado) {
     case EstadoAnalisis::Listo:

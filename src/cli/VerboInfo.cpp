@@ -5,6 +5,7 @@
 #include "cli/Opciones.hpp"
 #include "core/Archivos.hpp"
 #include "core/Errores.hpp"
+#include "core/MensajesLectura.hpp"
 #include "core/Numeros.hpp"
 #include "evaluation/ComprobacionValores.hpp"
 #include "persistence/ArchivoModelo.hpp"
@@ -75,6 +76,15 @@ void Modelo_(std::ostream& out, const Modelo& m) {
         out << "  " << etapa.nombre << '\n';
 }
 
+int NoSeLeyo(const std::string& ruta, const std::string& motivo, std::ostream& err) {
+    err << "zenta info: " << ruta << ": " << motivo << '\n';
+    return kSalidaUso;
+}
+
+int NoSeLeyo(const std::string& ruta, const Incidencia& fallo, std::ostream& err) {
+    return NoSeLeyo(ruta, TextoError(fallo.numero, fallo.descripcion, fallo.donde), err);
+}
+
 } // namespace
 
 int VerboInfo(const Argumentos& args, std::ostream& out, std::ostream& err) {
@@ -83,28 +93,36 @@ int VerboInfo(const Argumentos& args, std::ostream& out, std::ostream& err) {
         return kSalidaUso;
     const std::string& ruta = opciones->posicionales[0];
     InterlocutorConsola interlocutor(err);
+    std::string plano;
     try {
-        std::string plano = AbrirCifrado(LeerArchivoCompleto(ruta));
-        if (plano.rfind("*****PROYECTO*****", 0) != 0) {
-            Modelo_(out, LeerModeloAlmacenado(std::move(plano), interlocutor));
-            return kSalidaBien;
-        }
-        auto proyecto = LeerProyecto(std::move(plano), ruta, interlocutor);
-        if (!proyecto)
-            return kSalidaUso;
-        out << "Proyecto: " << proyecto->nombre << '\n';
-        Modelo_(out, proyecto->modelo);
-        out << "\nAlternativas: " << proyecto->alternativas.size() << '\n';
-        for (std::size_t a = 0; a < proyecto->alternativas.size(); ++a) {
-            const auto& alt = proyecto->alternativas[a];
-            out << "  " << a + 1 << ". " << alt.nombre << ": " << ContarValoresVacios(proyecto->modelo, alt)
-                << " valores vacíos\n";
-        }
-        return kSalidaBien;
+        plano = AbrirCifrado(LeerArchivoCompleto(ruta));
     } catch (const ErrorZenta& e) {
-        err << "zenta info: " << ruta << ": " << e.what() << '\n';
-        return kSalidaUso;
+        return NoSeLeyo(ruta, e.what(), err);
     }
+    if (plano.rfind("*****PROYECTO*****", 0) != 0) {
+        auto modelo = LeerModeloAlmacenado(std::move(plano));
+        MostrarIncidencias(modelo.incidencias, interlocutor);
+        if (!modelo)
+            return NoSeLeyo(ruta, *modelo.fallo(), err);
+        Modelo_(out, *modelo);
+        return kSalidaBien;
+    }
+    PoliticaPreguntando politica(interlocutor);
+    auto proyecto = LeerProyecto(std::move(plano), ruta, politica);
+    MostrarIncidencias(proyecto.incidencias, interlocutor);
+    if (const Incidencia* fallo = proyecto.fallo())
+        return NoSeLeyo(ruta, *fallo, err);
+    if (!proyecto)
+        return kSalidaUso;
+    out << "Proyecto: " << proyecto->nombre << '\n';
+    Modelo_(out, proyecto->modelo);
+    out << "\nAlternativas: " << proyecto->alternativas.size() << '\n';
+    for (std::size_t a = 0; a < proyecto->alternativas.size(); ++a) {
+        const auto& alt = proyecto->alternativas[a];
+        out << "  " << a + 1 << ". " << alt.nombre << ": " << ContarValoresVacios(proyecto->modelo, alt)
+            << " valores vacíos\n";
+    }
+    return kSalidaBien;
 }
 
 } // namespace zenta

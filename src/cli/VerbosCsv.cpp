@@ -8,6 +8,7 @@
 #include "cli/Regional.hpp"
 #include "core/Archivos.hpp"
 #include "core/Errores.hpp"
+#include "core/MensajesLectura.hpp"
 #include "exchange/ExportarPlantillaCSV.hpp"
 #include "exchange/ImportarValoresCSV.hpp"
 #include "exchange/LeerValoresCSV.hpp"
@@ -91,15 +92,16 @@ int VerboImportCsv(const Argumentos& args, std::ostream& out, std::ostream& err)
         err << "zenta import-csv: " << rutaValores << ": " << e.what() << '\n';
         return kSalidaUso;
     }
-    Proyecto copia = *proyecto;
     CamposNoNumericos noNumericos;
-    if (!LeerValoresCSVBytes(bytes, copia, pedido->decimal, interlocutor, &noNumericos))
+    const auto copia = LeerValoresCSVBytes(bytes, *proyecto, pedido->decimal, &noNumericos);
+    MostrarIncidencias(copia.incidencias, interlocutor);
+    if (!copia)
         return kSalidaRechazo;
     const auto resumen =
-        FusionarValoresCSV(*proyecto, copia, pedido->opciones.Bandera("--overwrite"), interlocutor);
+        FusionarValoresCSV(*proyecto, *copia, pedido->opciones.Bandera("--overwrite"), interlocutor);
     if (!resumen)
         return kSalidaRechazo;
-    if (!GuardarProyecto(pedido->salida, *proyecto, pedido->decimal, interlocutor))
+    if (!Informar(GuardarProyecto(pedido->salida, *proyecto, pedido->decimal), interlocutor))
         return kSalidaUso;
     out << LineasDeTerminal(TextoResumenImportacion(*resumen)) << '\n';
     // After the summary, so that nothing is emptied unseen; the import stands.

@@ -39,7 +39,7 @@ std::string DescripcionError(int numero) {
     }
 }
 
-static std::string Componer(int numero, const std::string& descripcion, const std::string& donde) {
+std::string TextoError(int numero, const std::string& descripcion, const std::string& donde) {
     std::string texto = "Error " + std::to_string(numero) + ": " + descripcion;
     if (!donde.empty())
         texto += " (" + donde + ")";
@@ -50,7 +50,7 @@ ErrorZenta::ErrorZenta(int numero, std::string donde)
     : ErrorZenta(numero, DescripcionError(numero), std::move(donde)) {}
 
 ErrorZenta::ErrorZenta(int numero, std::string descripcion, std::string donde)
-    : std::runtime_error(Componer(numero, descripcion, donde)), numero_(numero),
+    : std::runtime_error(TextoError(numero, descripcion, donde)), numero_(numero),
       descripcion_(std::move(descripcion)), donde_(std::move(donde)) {}
 
 int NumeroErrorSistema(int errnoValor) {

@@ -26,6 +26,10 @@ inline constexpr int kFormatoArchivoNoValido = 321;
 // The system's description of an error number ("No coinciden los tipos").
 std::string DescripcionError(int numero);
 
+// "Error 13: No coinciden los tipos (REQ_R1_PSO)": how a failure reads in
+// one line, the place in brackets when there is one.
+std::string TextoError(int numero, const std::string& descripcion, const std::string& donde);
+
 // A failure carries its number, its description and, where it helps the
 // user, the place it happened (a key, a line, a file).
 class ErrorZenta : public std::runtime_error {

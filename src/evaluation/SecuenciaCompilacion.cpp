@@ -1,10 +1,10 @@
 #include "evaluation/SecuenciaCompilacion.hpp"
 
 #include "core/Errores.hpp"
+#include "core/MensajesLectura.hpp"
 #include "core/Rutas.hpp"
 #include "evaluation/Agregacion.hpp"
 #include "evaluation/ProyectoCompilado.hpp"
-#include "persistence/ArchivoProyecto.hpp"
 
 namespace zenta {
 namespace {

@@ -13,10 +13,6 @@
 namespace zenta {
 namespace {
 
-// Thrown when the two trees differ in having subcriteria; reported apart
-// from the read failures.
-struct SubcriteriosDistintos {};
-
 // Counts are 16-bit in the program's files.
 constexpr std::size_t kMaximoAlternativas = 32767;
 
@@ -42,20 +38,24 @@ std::string Recortado(const std::string& campo) {
 
 class LectorValores {
 public:
-    LectorValores(std::string_view bytes, Proyecto& copia, char decimal, Interlocutor& interlocutor,
+    LectorValores(std::string_view bytes, Proyecto& copia, char decimal, std::vector<Incidencia>& incidencias,
                   CamposNoNumericos& noNumericos)
-        : lineas_(LineasCsv(bytes)), copia_(copia), decimal_(decimal), interlocutor_(interlocutor),
+        : lineas_(LineasCsv(bytes)), copia_(copia), decimal_(decimal), incidencias_(incidencias),
           noNumericos_(noNumericos) {}
 
-    // False when two alternatives share a name (already reported).
+    // False when the file's tree or an alternative's name cannot be taken
+    // (added to the incidencias).
     bool Leer() {
         siguiente_ = kLineasAviso;
         const bool cinco = ColumnasFijas(copia_.modelo) == 5;
         d_ = cinco ? 5 : 4;
         const auto cabecera = SiguienteLinea(d_ + kMaximoCamposCabecera + 1);
         if (cabecera.size() >= 3 && (cabecera[2] == "Subcriterios") != cinco &&
-            (cabecera[2] == "Subcriterios" || cabecera[2] == "Indicadores"))
-            throw SubcriteriosDistintos{};
+            (cabecera[2] == "Subcriterios" || cabecera[2] == "Indicadores")) {
+            Rechazar(TipoIncidencia::SubcriteriosDistintos,
+                     "Uno de los proyectos tiene subcriterios, y el otro no");
+            return false;
+        }
         if (!Alternativas(cabecera))
             return false;
         // The rows are checked before any alternative is made, so that a header
@@ -106,14 +106,14 @@ private:
                 continue;
             // The project file could not keep the name: it would come back cut.
             if (auto aviso = AvisoSignoIgual("La alternativa", nombre)) {
-                interlocutor_.Mostrar({"ZENTA: error", *aviso, Icono::Critico, Botones::Aceptar});
+                Rechazar(TipoIncidencia::NombreConSignoIgual, *aviso, nombre);
                 return false;
             }
             if (nombres_.size() >= kMaximoAlternativas)
                 throw ErrorZenta(error::kDesbordamiento, "línea " + std::to_string(siguiente_));
             if (!vistos.insert(nombre).second) {
-                interlocutor_.Mostrar({"ZENTA: error", "Existen dos alternativas con el mismo nombre.",
-                                       Icono::Critico, Botones::Aceptar});
+                Rechazar(TipoIncidencia::NombresRepetidos, "Existen dos alternativas con el mismo nombre",
+                         nombre);
                 return false;
             }
             columnas_.push_back({n, nombres_.size()});
@@ -121,6 +121,15 @@ private:
             nombres_.push_back(nombre);
         }
         return true;
+    }
+
+    // A refusal of the file as a whole, at the line just read.
+    void Rechazar(TipoIncidencia tipo, std::string descripcion, const std::string& nombre = {}) {
+        std::string donde = "línea " + std::to_string(siguiente_);
+        if (!nombre.empty())
+            donde += ", alternativa " + nombre;
+        incidencias_.push_back({tipo, Gravedad::Rechazo, error::kArgumentoNoValido, std::move(descripcion),
+                                donde, std::nullopt});
     }
 
     void Bloque(const PosicionIndicador& p, NodoRequerimiento& ind) {
@@ -187,7 +196,7 @@ private:
     std::size_t siguiente_ = 0;
     Proyecto& copia_;
     char decimal_;
-    Interlocutor& interlocutor_;
+    std::vector<Incidencia>& incidencias_;
     CamposNoNumericos& noNumericos_;
     std::size_t d_ = 4;
     std::vector<std::string> nombres_;
@@ -196,49 +205,35 @@ private:
     std::size_t ultimoCampo_ = 4; // the last field any row is read up to
 };
 
-void MostrarFallo(const ErrorZenta& e, Interlocutor& interlocutor) {
-    std::string texto =
-        "Error " + std::to_string(e.numero()) + " al leer el fichero de valores.\r\n" + e.descripcion();
-    texto += e.donde().empty() ? "." : " (" + e.donde() + ").";
-    interlocutor.Mostrar({"ZENTA: error", texto, Icono::Critico, Botones::Aceptar});
-}
-
 } // namespace
 
-bool LeerValoresCSVBytes(std::string_view bytes, Proyecto& copia, char decimal, Interlocutor& interlocutor,
-                         CamposNoNumericos* noNumericos) {
-    Proyecto trabajo = copia;
+Lectura<Proyecto> LeerValoresCSVBytes(std::string_view bytes, const Proyecto& proyecto, char decimal,
+                                      CamposNoNumericos* noNumericos) {
+    Lectura<Proyecto> lectura;
+    Proyecto copia = proyecto;
     CamposNoNumericos campos;
     try {
-        if (!LectorValores(bytes, trabajo, decimal, interlocutor, campos).Leer())
-            return false;
-    } catch (const SubcriteriosDistintos&) {
-        interlocutor.Mostrar(
-            {"ZENTA USUARIO",
-             "Uno de los proyectos tiene subcriterios, y el otro no. Es imposible realizar la "
-             "importación de datos",
-             Icono::Ninguno, Botones::Aceptar});
-        return false;
+        if (!LectorValores(bytes, copia, decimal, lectura.incidencias, campos).Leer())
+            return lectura;
     } catch (const ErrorZenta& e) {
-        MostrarFallo(e, interlocutor);
-        return false;
+        lectura.incidencias.push_back(IncidenciaDe(TipoIncidencia::ArchivoValores, Gravedad::Rechazo, e));
+        return lectura;
     }
-    copia = std::move(trabajo);
+    lectura.valor = std::move(copia);
     if (noNumericos)
         *noNumericos = std::move(campos);
-    return true;
+    return lectura;
 }
 
-bool LeerValoresCSV(const std::string& ruta, Proyecto& copia, char decimal, Interlocutor& interlocutor,
-                    CamposNoNumericos* noNumericos) {
+Lectura<Proyecto> LeerValoresCSV(const std::string& ruta, const Proyecto& proyecto, char decimal,
+                                 CamposNoNumericos* noNumericos) {
     std::string bytes;
     try {
         bytes = LeerArchivoCompleto(ruta);
     } catch (const ErrorZenta& e) {
-        MostrarFallo(e, interlocutor);
-        return false;
+        return {std::nullopt, {IncidenciaDe(TipoIncidencia::ArchivoValores, Gravedad::Rechazo, e)}};
     }
-    return LeerValoresCSVBytes(bytes, copia, decimal, interlocutor, noNumericos);
+    return LeerValoresCSVBytes(bytes, proyecto, decimal, noNumericos);
 }
 
 std::string TextoCamposNoNumericos(const CamposNoNumericos& campos) {

@@ -1,6 +1,6 @@
 #pragma once
 // Reading a filled values file into a working copy of the open project.
-#include "core/Mensajes.hpp"
+#include "core/Incidencias.hpp"
 #include "core/Proyecto.hpp"
 
 #include <string>
@@ -29,23 +29,25 @@ struct CamposNoNumericos {
     }
 };
 
-// Reads the file at ruta into copia, a copy of the open project: node names
-// are taken from the file, the alternatives are replaced by the file's
-// columns and their total cells filled. Numbers are read in the given
+// Reads the file at ruta into a copy of the project and gives it back: node
+// names are taken from the file, the alternatives are replaced by the
+// file's columns and their total cells filled. Numbers are read in the given
 // regional format (LeerValorIntroducido); the fields that hold none go to
 // noNumericos when given. A yes/no field reads "N" as no, an empty one as no
-// answer and any other text as yes. Every failure is shown through the
-// interlocutor and leaves copia as it was:
-// - two alternatives with the same name, or a name holding "=";
+// answer and any other text as yes. A failure gives nothing, with its
+// incidencia (Rechazo):
+// - two alternatives with the same name (NombresRepetidos), or a name
+//   holding "=" (NombreConSignoIgual);
 // - a file laid out for the other kind of tree (with subcriteria for a model
-//   without them, or the reverse);
-// - a file that cannot be read, ends early or has a line with too few fields.
-bool LeerValoresCSV(const std::string& ruta, Proyecto& copia, char decimal, Interlocutor& interlocutor,
-                    CamposNoNumericos* noNumericos = nullptr);
+//   without them, or the reverse: SubcriteriosDistintos);
+// - a file that cannot be read, ends early or has a line with too few fields
+//   (ArchivoValores, naming the line).
+Lectura<Proyecto> LeerValoresCSV(const std::string& ruta, const Proyecto& proyecto, char decimal,
+                                 CamposNoNumericos* noNumericos = nullptr);
 
 // The same from the file's bytes.
-bool LeerValoresCSVBytes(std::string_view bytes, Proyecto& copia, char decimal, Interlocutor& interlocutor,
-                         CamposNoNumericos* noNumericos = nullptr);
+Lectura<Proyecto> LeerValoresCSVBytes(std::string_view bytes, const Proyecto& proyecto, char decimal,
+                                      CamposNoNumericos* noNumericos = nullptr);
 
 // What the user is told after the import's summary: how many fields were
 // not numbers and the first 20 of them, one per line, lines separated by CR.

@@ -96,12 +96,6 @@ int CuentaRedondeada(LectorClaves& lector, const std::string& clave) {
     return *cuenta;
 }
 
-void AvisarArbolNoValido(Interlocutor& interlocutor, const char* segundaLinea) {
-    interlocutor.Mostrar({"ZENTA: Error.",
-                          std::string("Fichero no válido o formato de datos incorrecto.\r\n") + segundaLinea,
-                          Icono::Critico, Botones::Aceptar});
-}
-
 // The count of the components or the stages: nothing when its key holds the
 // empty text, 0 for an empty variant, else the rounded number, which must be
 // backed by the lines that follow.
@@ -117,11 +111,11 @@ std::optional<int> CuentaArbol(LectorClaves& lector, const char* clave) {
     return total;
 }
 
-// Reads one of the two trees whose failure only empties that tree; false
-// when it failed.
+// Reads one of the two trees whose failure only empties that tree, and is
+// added to incidencias as that kind.
 template <typename Elemento, typename LeerElemento>
-bool LeerArbolOpcional(LectorClaves& lector, const char* claveCuenta, std::vector<Elemento>& destino,
-                       Interlocutor& interlocutor, const char* aviso, LeerElemento&& leer) {
+void LeerArbolOpcional(LectorClaves& lector, const char* claveCuenta, std::vector<Elemento>& destino,
+                       std::vector<Incidencia>& incidencias, TipoIncidencia tipo, LeerElemento&& leer) {
     destino.clear();
     try {
         auto total = CuentaArbol(lector, claveCuenta);
@@ -130,32 +124,29 @@ bool LeerArbolOpcional(LectorClaves& lector, const char* claveCuenta, std::vecto
         for (int n = 1; n <= static_cast<int>(elementos.size()); ++n)
             leer(n, elementos[n - 1]);
         destino = std::move(elementos);
-        return true;
-    } catch (const ErrorZenta&) {
+    } catch (const ErrorZenta& e) {
         destino.clear();
-        AvisarArbolNoValido(interlocutor, aviso);
-        return false;
+        incidencias.push_back(IncidenciaDe(tipo, Gravedad::Omision, e));
     }
 }
 
-bool LeerComponentes(LectorClaves& lector, Modelo& modelo, Interlocutor& interlocutor) {
-    return LeerArbolOpcional(
-        lector, "CMP_NUM", modelo.componentes, interlocutor,
-        "No se ha podido cargar el árbol de componentes.", [&](int c, Componente& cmp) {
-            cmp.nombre = lector.Texto("CMP_C" + Num(c) + "_NOM");
-            const std::string claveSubs = "CMP_C" + Num(c) + "_NUM";
-            int subs = CuentaRedondeada(lector, claveSubs);
-            lector.Reservar(static_cast<std::size_t>(subs), sizeof(std::string), claveSubs);
-            cmp.subcomponentes.resize(static_cast<std::size_t>(subs));
-            for (int s = 1; s <= subs; ++s)
-                cmp.subcomponentes[s - 1] = lector.Texto("CMP_S" + Num(s) + "C" + Num(c) + "_NOM");
-        });
+void LeerComponentes(LectorClaves& lector, Modelo& modelo, std::vector<Incidencia>& incidencias) {
+    LeerArbolOpcional(lector, "CMP_NUM", modelo.componentes, incidencias, TipoIncidencia::Componentes,
+                      [&](int c, Componente& cmp) {
+                          cmp.nombre = lector.Texto("CMP_C" + Num(c) + "_NOM");
+                          const std::string claveSubs = "CMP_C" + Num(c) + "_NUM";
+                          int subs = CuentaRedondeada(lector, claveSubs);
+                          lector.Reservar(static_cast<std::size_t>(subs), sizeof(std::string), claveSubs);
+                          cmp.subcomponentes.resize(static_cast<std::size_t>(subs));
+                          for (int s = 1; s <= subs; ++s)
+                              cmp.subcomponentes[s - 1] =
+                                  lector.Texto("CMP_S" + Num(s) + "C" + Num(c) + "_NOM");
+                      });
 }
 
-bool LeerEtapas(LectorClaves& lector, Modelo& modelo, Interlocutor& interlocutor) {
-    return LeerArbolOpcional(lector, "ETA_NUM", modelo.etapas, interlocutor,
-                             "No se ha podido cargar la plantilla de etapas.",
-                             [&](int e, Etapa& etapa) { etapa.nombre = lector.Texto("ETA_NOM" + Num(e)); });
+void LeerEtapas(LectorClaves& lector, Modelo& modelo, std::vector<Incidencia>& incidencias) {
+    LeerArbolOpcional(lector, "ETA_NUM", modelo.etapas, incidencias, TipoIncidencia::Etapas,
+                      [&](int e, Etapa& etapa) { etapa.nombre = lector.Texto("ETA_NOM" + Num(e)); });
 }
 
 // ---- Writing ------------------------------------------------------------
@@ -242,12 +233,7 @@ void EscribirEtapas(EscritorClaves& e, const Modelo& modelo) {
 
 } // namespace
 
-Modelo LeerModelo(LectorClaves& lector, Interlocutor& interlocutor) {
-    bool completo = true;
-    return LeerModelo(lector, interlocutor, completo);
-}
-
-Modelo LeerModelo(LectorClaves& lector, Interlocutor& interlocutor, bool& completo) {
+Modelo LeerModelo(LectorClaves& lector, std::vector<Incidencia>& incidencias) {
     Modelo modelo;
     modelo.aplicacion = lector.Texto("MOD_APL");
     modelo.nombre = lector.Texto("MOD_NOM");
@@ -264,24 +250,33 @@ Modelo LeerModelo(LectorClaves& lector, Interlocutor& interlocutor, bool& comple
     auto permiso = lector.Buscar("MOD_PERM_USU_VER").valor;
     modelo.usuarioPuedeVer = permiso == "Verdadero" || permiso == "True";
     LeerRequerimientos(lector, modelo);
-    const bool componentes = LeerComponentes(lector, modelo, interlocutor);
-    const bool etapas = LeerEtapas(lector, modelo, interlocutor);
-    completo = componentes && etapas;
+    LeerComponentes(lector, modelo, incidencias);
+    LeerEtapas(lector, modelo, incidencias);
     return modelo;
 }
 
-Modelo LeerModeloAlmacenado(std::string bytes, Interlocutor& interlocutor) {
+namespace {
+
+void LeerAlmacenado(std::string bytes, Lectura<Modelo>& lectura) {
     LectorClaves lector(AbrirCifrado(std::move(bytes)));
     ComprobarCabecera(lector, "*****MODELO*****");
-    Modelo modelo = LeerModelo(lector, interlocutor);
+    Modelo modelo = LeerModelo(lector, lectura.incidencias);
     ComprobarFinalModelo(lector);
-    return modelo;
+    lectura.valor = std::move(modelo);
 }
 
-Modelo LeerArchivoModelo(const std::string& ruta, Interlocutor& interlocutor) {
-    Modelo modelo = LeerModeloAlmacenado(LeerArchivoCompleto(ruta), interlocutor);
-    modelo.ruta = ruta;
-    return modelo;
+} // namespace
+
+Lectura<Modelo> LeerModeloAlmacenado(std::string bytes) {
+    return LeerHastaElFallo<Modelo>(
+        [&](Lectura<Modelo>& lectura) { LeerAlmacenado(std::move(bytes), lectura); });
+}
+
+Lectura<Modelo> LeerArchivoModelo(const std::string& ruta) {
+    return LeerHastaElFallo<Modelo>([&](Lectura<Modelo>& lectura) {
+        LeerAlmacenado(LeerArchivoCompleto(ruta), lectura);
+        lectura->ruta = ruta;
+    });
 }
 
 void EscribirModelo(EscritorClaves& e, const Modelo& modelo) {
@@ -304,18 +299,14 @@ void EscribirModelo(EscritorClaves& e, const Modelo& modelo) {
     EscribirEtapas(e, modelo);
 }
 
-bool GuardarArchivoModelo(const std::string& ruta, const Modelo& modelo, Interlocutor& interlocutor) {
+Escritura GuardarArchivoModelo(const std::string& ruta, const Modelo& modelo) {
     try {
         EscritorClaves escritor;
         EscribirModelo(escritor, modelo);
         GuardarArchivoAtomico(ruta, GuardarCifrado(escritor.texto()));
-        return true;
+        return {};
     } catch (const ErrorZenta& e) {
-        interlocutor.Mostrar(
-            {"ZENTA: Error ",
-             "Error " + std::to_string(e.numero()) + " al guardar el modelo.\r\n" + e.descripcion(),
-             Icono::Critico, Botones::Aceptar});
-        return false;
+        return {IncidenciaDe(TipoIncidencia::GuardarModelo, Gravedad::Rechazo, e)};
     }
 }
 

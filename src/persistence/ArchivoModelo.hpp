@@ -1,6 +1,6 @@
 #pragma once
 // Model files (.zep) and the model sections embedded in project files.
-#include "core/Mensajes.hpp"
+#include "core/Incidencias.hpp"
 #include "core/Modelo.hpp"
 #include "persistence/TextoClave.hpp"
 
@@ -10,21 +10,21 @@ namespace zenta {
 
 // Reads the header, requirements, components and stages in write order.
 // Requirements and value functions have no handler of their own: a failure
-// there throws ErrorZenta. A failure in the components or the stages shows
-// its message and leaves that part empty; completo tells whether one did.
-Modelo LeerModelo(LectorClaves& lector, Interlocutor& interlocutor);
-Modelo LeerModelo(LectorClaves& lector, Interlocutor& interlocutor, bool& completo);
+// there throws ErrorZenta. A failure in the components or the stages leaves
+// that part empty and is added to incidencias.
+Modelo LeerModelo(LectorClaves& lector, std::vector<Incidencia>& incidencias);
 
-// Reads a stored model file (scrambled or plain); throws ErrorZenta, also
-// when the file is not a model (321) or ends before the model does (62).
-Modelo LeerArchivoModelo(const std::string& ruta, Interlocutor& interlocutor);
-Modelo LeerModeloAlmacenado(std::string bytes, Interlocutor& interlocutor);
+// Reads a stored model file (scrambled or plain). A file that is not a model
+// (321), ends before the model does (62) or fails anywhere but in the
+// components or the stages gives nothing, with that failure as its Fallo.
+Lectura<Modelo> LeerArchivoModelo(const std::string& ruta);
+Lectura<Modelo> LeerModeloAlmacenado(std::string bytes);
 
 // Appends the four model sections.
 void EscribirModelo(EscritorClaves& escritor, const Modelo& modelo);
 
-// Writes the model file scrambled and atomically; shows the failure and
-// returns false when it could not be written.
-bool GuardarArchivoModelo(const std::string& ruta, const Modelo& modelo, Interlocutor& interlocutor);
+// Writes the model file scrambled and atomically; when it cannot, the file
+// is left as it was and the failure comes back (GuardarModelo).
+Escritura GuardarArchivoModelo(const std::string& ruta, const Modelo& modelo);
 
 } // namespace zenta

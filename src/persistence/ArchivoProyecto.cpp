@@ -4,125 +4,82 @@
 #include "core/Errores.hpp"
 #include "persistence/ArchivoModelo.hpp"
 #include "persistence/Cifrado.hpp"
-#include "persistence/RegistroErrores.hpp"
 #include "persistence/ValoresArchivo.hpp"
 
 namespace zenta {
 namespace {
 
-// Shows a message, or appends it to the ".err" log when reading silently
-// (the log takes the place of every question; questions then abort).
-class Avisos {
-public:
-    Avisos(Interlocutor& interlocutor, const std::string& ruta, bool silencioso)
-        : interlocutor_(interlocutor), ruta_(ruta), silencioso_(silencioso) {}
-
-    Respuesta Mostrar(const Mensaje& mensaje, int numero, const std::string& descripcion) {
-        if (!silencioso_)
-            return interlocutor_.Mostrar(mensaje);
-        RegistrarError(ruta_, numero, "ZENTA", descripcion);
-        return Respuesta::Abortar;
-    }
-    Respuesta Mostrar(const Mensaje& mensaje, const ErrorZenta& error) {
-        return Mostrar(mensaje, error.numero(), error.descripcion());
-    }
-
-private:
-    Interlocutor& interlocutor_;
-    const std::string& ruta_;
-    bool silencioso_;
-};
-
 enum class Paso { Hecho, Omitido, Abortado };
 
-// Runs one step of the header under the Abort/Retry/Ignore handler.
-template <typename Funcion> Paso EjecutarPaso(Avisos& avisos, Funcion&& paso) {
+// Runs one step of the opening; when it fails the policy decides, and Retry
+// runs it again. Every failure is kept with the decision taken on it.
+template <typename Funcion>
+Paso EjecutarPaso(PoliticaLectura& politica, std::vector<Incidencia>& incidencias, Funcion&& paso) {
     for (;;) {
         try {
             paso();
             return Paso::Hecho;
         } catch (const ErrorZenta& e) {
-            auto respuesta = avisos.Mostrar({"ZENTA",
-                                             "Error grave " + std::to_string(e.numero()) +
-                                                 " en la carga del proyecto: " + e.descripcion(),
-                                             Icono::Critico, Botones::AbortarReintentarIgnorar},
-                                            e);
-            if (respuesta == Respuesta::Ignorar)
+            Incidencia incidencia = IncidenciaDe(TipoIncidencia::PasoProyecto, Gravedad::Rechazo, e);
+            const Decision decision = politica.Decidir(incidencia);
+            incidencia.decision = decision;
+            if (decision == Decision::Ignorar)
+                incidencia.gravedad = Gravedad::Omision;
+            else if (decision == Decision::Reintentar)
+                incidencia.gravedad = Gravedad::Aviso;
+            incidencias.push_back(std::move(incidencia));
+            if (decision == Decision::Ignorar)
                 return Paso::Omitido;
-            if (respuesta != Respuesta::Reintentar)
+            if (decision != Decision::Reintentar)
                 return Paso::Abortado;
         }
     }
 }
 
-// One message for every indicator whose stored slots were fitted to the
-// model, naming its key; at most the first kListados, then how many more.
-void AvisarAjustes(Avisos& avisos, const std::vector<RanurasAjustadas>& ajustes) {
-    if (ajustes.empty())
-        return;
-    constexpr std::size_t kListados = 20;
-    std::string texto = "El número de valores guardado de estos indicadores no coincide con su función de "
-                        "valor en el modelo y se ha ajustado a ella: los valores de más se han descartado y "
-                        "los que faltan quedan vacíos.";
-    for (std::size_t n = 0; n < ajustes.size() && n < kListados; ++n)
-        texto += "\r" + ajustes[n].clave + " = " + std::to_string(ajustes[n].guardadas) +
-                 " (el modelo tiene " + std::to_string(ajustes[n].modelo) + ")";
-    if (ajustes.size() > kListados)
-        texto += "\r... y " + std::to_string(ajustes.size() - kListados) + " más.";
-    avisos.Mostrar({"ZENTA", texto, Icono::Advertencia, Botones::Aceptar}, error::kSubindiceFueraDeIntervalo,
-                   texto);
-}
-
-enum class Lectura { Entera, Parcial, Rechazada };
-
-// The alternatives section. A failure keeps what was read and reports it;
-// values that no count covers refuse the whole project.
-Lectura LeerAlternativas(LectorClaves& lector, Proyecto& proyecto, Avisos& avisos) {
+// The alternatives section. A failure keeps what was read; values that no
+// count covers refuse the whole project (false).
+bool LeerAlternativas(LectorClaves& lector, Proyecto& proyecto, std::vector<Incidencia>& incidencias) {
     std::vector<RanurasAjustadas> ajustes;
-    Lectura lectura = Lectura::Entera;
     try {
         LeerValoresAlternativas(lector, proyecto, ajustes);
         ComprobarFinal(lector);
     } catch (const ValoresSinCuenta& e) {
-        avisos.Mostrar({"ZENTA: error", e.descripcion() + ".", Icono::Critico, Botones::Aceptar}, e);
-        return Lectura::Rechazada;
+        incidencias.push_back(IncidenciaDe(TipoIncidencia::ValoresSinCuenta, Gravedad::Rechazo, e));
+        return false;
     } catch (const ErrorZenta& e) {
-        lectura = Lectura::Parcial;
-        if (proyecto.alternativas.empty()) {
-            avisos.Mostrar(
-                {"ZENTA", "No se ha cargado ninguna alternativa.", Icono::Critico, Botones::Aceptar}, e);
-        } else {
-            avisos.Mostrar({"ZENTA: error",
-                            "Error " + std::to_string(e.numero()) + " al cargar alternativas.\r\n" +
-                                e.descripcion() + ".",
-                            Icono::Critico, Botones::Aceptar},
-                           e);
-        }
+        const auto tipo =
+            proyecto.alternativas.empty() ? TipoIncidencia::NingunaAlternativa : TipoIncidencia::Alternativas;
+        incidencias.push_back(IncidenciaDe(tipo, Gravedad::Omision, e));
     }
-    AvisarAjustes(avisos, ajustes);
-    return lectura;
+    for (const auto& ajuste : ajustes)
+        incidencias.push_back({TipoIncidencia::RanurasAjustadas, Gravedad::Aviso,
+                               error::kSubindiceFueraDeIntervalo,
+                               ajuste.clave + " = " + std::to_string(ajuste.guardadas) +
+                                   " (el modelo tiene " + std::to_string(ajuste.modelo) + ")",
+                               ajuste.clave, std::nullopt});
+    return true;
 }
 
-} // namespace
-
-std::optional<Proyecto> LeerProyecto(std::string bytes, const std::string& ruta, Interlocutor& interlocutor,
-                                     const OpcionesLectura& opciones) {
-    Avisos avisos(interlocutor, ruta, opciones.silencioso);
+// Reads the bytes into the reading; a failure that escapes (the model) is
+// the caller's Fallo.
+void LeerBytes(std::string bytes, const std::string& ruta, PoliticaLectura& politica,
+               Lectura<Proyecto>& lectura) {
+    auto& incidencias = lectura.incidencias;
     std::optional<LectorClaves> lector;
     // Ignore reads on whatever the file holds, as the program always has.
-    const Paso apertura = EjecutarPaso(avisos, [&] {
+    const Paso apertura = EjecutarPaso(politica, incidencias, [&] {
         if (!lector)
             lector.emplace(AbrirCifrado(std::move(bytes)));
         ComprobarCabecera(*lector, "*****PROYECTO*****");
     });
     if (apertura == Paso::Abortado)
-        return std::nullopt;
+        return;
     if (!lector)
         lector.emplace(std::string());
 
     Proyecto proyecto;
     proyecto.ruta = ruta;
-    const Paso cabecera = EjecutarPaso(avisos, [&] {
+    const Paso cabecera = EjecutarPaso(politica, incidencias, [&] {
         proyecto.aplicacion = lector->Texto("PRO_APL");
         proyecto.nombre = lector->Texto("PRO_NOM");
         // The counts are recomputed from the model below.
@@ -130,38 +87,32 @@ std::optional<Proyecto> LeerProyecto(std::string bytes, const std::string& ruta,
             lector->Buscar(clave);
     });
     if (cabecera == Paso::Abortado)
-        return std::nullopt;
+        return;
 
-    bool modeloCompleto = true;
-    proyecto.modelo = LeerModelo(*lector, interlocutor, modeloCompleto);
+    proyecto.modelo = LeerModelo(*lector, incidencias);
     ComprobarFinalModelo(*lector);
     RecalcularCuentas(proyecto);
-    const Lectura alternativas = LeerAlternativas(*lector, proyecto, avisos);
-    if (alternativas == Lectura::Rechazada)
-        return std::nullopt;
-    proyecto.lecturaParcial = apertura == Paso::Omitido || cabecera == Paso::Omitido || !modeloCompleto ||
-                              alternativas == Lectura::Parcial;
-    return proyecto;
+    if (!LeerAlternativas(*lector, proyecto, incidencias))
+        return;
+    proyecto.lecturaParcial = lectura.parcial();
+    lectura.valor = std::move(proyecto);
 }
 
-std::optional<Proyecto> LeerArchivoProyecto(const std::string& ruta, Interlocutor& interlocutor,
-                                            const OpcionesLectura& opciones) {
-    Avisos avisos(interlocutor, ruta, opciones.silencioso);
-    std::string bytes;
-    const Paso lectura = EjecutarPaso(avisos, [&] { bytes = LeerArchivoCompleto(ruta); });
-    if (lectura == Paso::Abortado)
-        return std::nullopt;
-    auto proyecto = LeerProyecto(std::move(bytes), ruta, interlocutor, opciones);
-    if (proyecto && lectura == Paso::Omitido)
-        proyecto->lecturaParcial = true;
-    return proyecto;
+} // namespace
+
+Lectura<Proyecto> LeerProyecto(std::string bytes, const std::string& ruta, PoliticaLectura& politica) {
+    return LeerHastaElFallo<Proyecto>(
+        [&](Lectura<Proyecto>& lectura) { LeerBytes(std::move(bytes), ruta, politica, lectura); });
 }
 
-Mensaje AvisoLecturaParcial(const std::string& ruta) {
-    return {"ZENTA USUARIO",
-            "El proyecto no se cargó entero desde " + ruta +
-                ": guardarlo sobre ese archivo perdería lo que no se pudo leer.\nGuárdelo con otro nombre.",
-            Icono::Advertencia, Botones::Aceptar};
+Lectura<Proyecto> LeerArchivoProyecto(const std::string& ruta, PoliticaLectura& politica) {
+    return LeerHastaElFallo<Proyecto>([&](Lectura<Proyecto>& lectura) {
+        std::string bytes;
+        const Paso archivo =
+            EjecutarPaso(politica, lectura.incidencias, [&] { bytes = LeerArchivoCompleto(ruta); });
+        if (archivo != Paso::Abortado)
+            LeerBytes(std::move(bytes), ruta, politica, lectura);
+    });
 }
 
 namespace {
@@ -185,10 +136,9 @@ void EscribirProyecto(EscritorClaves& e, const Proyecto& proyecto) {
     EscribirValoresAlternativas(e, proyecto);
 }
 
-bool GuardarProyecto(const std::string& ruta, const Proyecto& proyecto, char decimal,
-                     Interlocutor& interlocutor) {
-    // The message names the section the failure happened in.
-    const char* seccion = " al guardar el proyecto.\r\n";
+Escritura GuardarProyecto(const std::string& ruta, const Proyecto& proyecto, char decimal) {
+    // The failure names the section it happened in.
+    TipoIncidencia seccion = TipoIncidencia::GuardarProyecto;
     try {
         // Scrambled and saved a piece at a time: a large project is never
         // held whole in memory a second time as text.
@@ -197,17 +147,14 @@ bool GuardarProyecto(const std::string& ruta, const Proyecto& proyecto, char dec
         escritor.Desaguar([&](std::string_view cifrado) { archivo.Escribir(cifrado); });
         escritor.Cifrar();
         EscribirCabeceraYModelo(escritor, proyecto);
-        seccion = " al guardar las alternativas.\r\n";
+        seccion = TipoIncidencia::GuardarAlternativas;
         EscribirValoresAlternativas(escritor, proyecto);
         escritor.Vaciar();
-        seccion = " al guardar el proyecto.\r\n";
+        seccion = TipoIncidencia::GuardarProyecto;
         archivo.Confirmar();
-        return true;
+        return {};
     } catch (const ErrorZenta& e) {
-        interlocutor.Mostrar({"ZENTA: Error ",
-                              "Error " + std::to_string(e.numero()) + seccion + e.descripcion(),
-                              Icono::Critico, Botones::Aceptar});
-        return false;
+        return {IncidenciaDe(seccion, Gravedad::Rechazo, e)};
     }
 }
 

@@ -52,4 +52,9 @@ void RegistrarError(const std::string& rutaLeida, int numero, const std::string&
     }
 }
 
+void RegistrarIncidencias(const std::string& rutaLeida, const std::vector<Incidencia>& incidencias) {
+    for (const auto& incidencia : incidencias)
+        RegistrarError(rutaLeida, incidencia.numero, "ZENTA", incidencia.descripcion);
+}
+
 } // namespace zenta

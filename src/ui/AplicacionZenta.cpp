@@ -1,6 +1,7 @@
 #include "ui/AplicacionZenta.hpp"
 
 #include "core/Errores.hpp"
+#include "core/MensajesLectura.hpp"
 #include "core/Rutas.hpp"
 #include "persistence/ArchivoProyecto.hpp"
 #include "ui/Sesion.hpp"
@@ -68,7 +69,7 @@ void RecuperarTrasFallo(Sesion& sesion, const std::string& descripcion) {
         return;
     }
     // The copy's own failure, if any, is shown by the writer.
-    if (GuardarProyecto(*ruta, proyecto, sesion.decimal(), interlocutor))
+    if (Informar(GuardarProyecto(*ruta, proyecto, sesion.decimal()), interlocutor))
         interlocutor.Mostrar({"ZENTA USUARIO", "Se ha guardado una copia del proyecto en:\n" + *ruta,
                               Icono::Informacion, Botones::Aceptar});
 }

@@ -1,6 +1,6 @@
 #include "ui/ComandosProyecto.hpp"
 
-#include "core/Errores.hpp"
+#include "core/MensajesLectura.hpp"
 #include "core/Rutas.hpp"
 #include "persistence/ArchivoProyecto.hpp"
 #include "ui/Estilo.hpp"
@@ -84,24 +84,26 @@ void ComandosProyecto::AbrirProyecto(Proyecto& proyecto) {
 
     // The file is read into a record of its own, so that a failed read keeps
     // the open project, its path and the caption.
-    std::optional<Proyecto> leido;
+    Lectura<Proyecto> leido;
+    std::optional<std::string> fallo;
     try {
         CursorEspera espera;
-        leido = LeerArchivoProyecto(*ruta, sesion_.interlocutor());
-    } catch (const ErrorZenta& error) {
-        sesion_.interlocutor().Mostrar({"ZENTA USUARIO",
-                                        "Error en procedimiento 2533: " + error.descripcion(), Icono::Ninguno,
-                                        Botones::Aceptar});
-        return;
+        PoliticaPreguntando politica(sesion_.interlocutor());
+        leido = LeerArchivoProyecto(*ruta, politica);
     } catch (const std::exception& error) {
-        sesion_.interlocutor().Mostrar({"ZENTA USUARIO",
-                                        std::string("Error en procedimiento 2533: ") + error.what(),
-                                        Icono::Ninguno, Botones::Aceptar});
+        fallo = error.what();
+    }
+    MostrarIncidencias(leido.incidencias, sesion_.interlocutor());
+    if (const Incidencia* incidencia = leido.fallo())
+        fallo = incidencia->descripcion;
+    if (fallo) {
+        sesion_.interlocutor().Mostrar(
+            {"ZENTA USUARIO", "Error en procedimiento 2533: " + *fallo, Icono::Ninguno, Botones::Aceptar});
         return;
     }
     if (!leido)
         return;
-    proyecto = std::move(*leido);
+    proyecto = std::move(*leido.valor);
     proyecto.ruta = *ruta;
     proyecto.modelo.ruta = *ruta;
     ventana_.PonerTitulo(*ruta);
@@ -140,7 +142,7 @@ bool ComandosProyecto::Escribir(Proyecto& proyecto, const std::string& ruta) {
     proyecto.ruta = ruta;
     proyecto.modelo.ruta = ruta;
     ventana_.PonerTitulo(ruta);
-    if (!zenta::GuardarProyecto(ruta, proyecto, sesion_.decimal(), sesion_.interlocutor()))
+    if (!Informar(zenta::GuardarProyecto(ruta, proyecto, sesion_.decimal()), sesion_.interlocutor()))
         return false;
     proyecto.lecturaParcial = false;
     sesion_.marcarCambios(false);

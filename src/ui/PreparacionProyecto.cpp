@@ -1,12 +1,10 @@
 #include "ui/PreparacionProyecto.hpp"
 
-#include "core/Errores.hpp"
+#include "core/MensajesLectura.hpp"
 #include "core/Proyecto.hpp"
 #include "core/Rutas.hpp"
 #include "persistence/ArchivoModelo.hpp"
 #include "ui/Sesion.hpp"
-
-#include <new>
 
 namespace zenta {
 namespace {
@@ -20,16 +18,13 @@ void InformarError(Interlocutor& interlocutor, int numero, const std::string& de
 } // namespace
 
 std::optional<Modelo> LeerModeloInformando(const std::string& ruta, Interlocutor& interlocutor) {
-    try {
-        return LeerArchivoModelo(ruta, interlocutor);
-    } catch (const ErrorZenta& e) {
-        InformarError(interlocutor, e.numero(),
-                      e.donde().empty() ? e.descripcion() : e.descripcion() + " (" + e.donde() + ")");
-    } catch (const std::bad_alloc&) {
-        InformarError(interlocutor, error::kMemoriaInsuficiente,
-                      DescripcionError(error::kMemoriaInsuficiente));
-    }
-    return std::nullopt;
+    auto lectura = LeerArchivoModelo(ruta);
+    MostrarIncidencias(lectura.incidencias, interlocutor);
+    if (const Incidencia* fallo = lectura.fallo())
+        InformarError(interlocutor, fallo->numero,
+                      fallo->donde.empty() ? fallo->descripcion
+                                           : fallo->descripcion + " (" + fallo->donde + ")");
+    return std::move(lectura.valor);
 }
 
 bool CargarModeloEnProyecto(Sesion& sesion, const std::string& carpeta, const std::string& archivo) {

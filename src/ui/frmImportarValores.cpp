@@ -1,6 +1,7 @@
 #include "ui/frmImportarValores.hpp"
 
 #include "core/Errores.hpp"
+#include "core/MensajesLectura.hpp"
 #include "core/Rutas.hpp"
 #include "exchange/ExportarPlantillaCSV.hpp"
 #include "exchange/ImportarValoresCSV.hpp"
@@ -105,15 +106,16 @@ bool frmImportarValores::Importar() {
     auto ruta = sesion_.interlocutor().ElegirArchivo(dialogo);
     if (!ruta)
         return false;
-    Proyecto copia = sesion_.proyecto();
     CamposNoNumericos noNumericos;
-    if (!LeerValoresCSV(*ruta, copia, sesion_.decimal(), sesion_.interlocutor(), &noNumericos))
+    const auto copia = LeerValoresCSV(*ruta, sesion_.proyecto(), sesion_.decimal(), &noNumericos);
+    MostrarIncidencias(copia.incidencias, sesion_.interlocutor());
+    if (!copia)
         return false;
     const std::size_t antes = sesion_.proyecto().alternativas.size();
     {
         CursorEspera espera;
         // Refused (too many alternatives): nothing changed, the dialog stays.
-        if (!ImportarValoresCSV(sesion_.proyecto(), copia, optSobreescribir_->isChecked(),
+        if (!ImportarValoresCSV(sesion_.proyecto(), *copia, optSobreescribir_->isChecked(),
                                 sesion_.interlocutor()))
             return false;
     }

@@ -5,8 +5,8 @@
 #include "analysis/SalidaAnalisis.hpp"
 #include "cli/Verbos.hpp"
 #include "core/Archivos.hpp"
-#include "persistence/ArchivoProyecto.hpp"
 #include "support/CarpetaTemporal.hpp"
+#include "support/LecturaPrueba.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@ namespace zenta {
 namespace {
 
 using prueba::Ejecutar;
+using prueba::GuardarProyecto;
+using prueba::LeerArchivoProyecto;
 using prueba::N;
 
 class VerbosAnalisis : public ::testing::Test {

@@ -2,9 +2,9 @@
 #include "cli/Verbos.hpp"
 #include "core/Archivos.hpp"
 #include "core/Texto.hpp"
-#include "persistence/ArchivoProyecto.hpp"
 #include "support/CarpetaTemporal.hpp"
 #include "support/InterlocutorGtest.hpp"
+#include "support/LecturaPrueba.hpp"
 #include "support/ProyectosPrueba.hpp"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,8 @@ namespace zenta {
 namespace {
 
 using prueba::Ejecutar;
+using prueba::GuardarProyecto;
+using prueba::LeerArchivoProyecto;
 using prueba::Salida;
 
 class VerbosCsv : public ::testing::Test {

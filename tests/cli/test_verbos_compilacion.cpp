@@ -3,9 +3,9 @@
 #include "EjecucionZenta.hpp"
 #include "cli/Verbos.hpp"
 #include "core/Archivos.hpp"
-#include "persistence/ArchivoProyecto.hpp"
 #include "persistence/Cifrado.hpp"
 #include "support/InterlocutorGtest.hpp"
+#include "support/LecturaPrueba.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 using prueba::Ejecutar;
+using prueba::GuardarProyecto;
+using prueba::LeerArchivoProyecto;
 using prueba::Salida;
 
 const std::string kEjemplo = std::string(ZENTA_EXAMPLES) + "/proyecto-edificio.txt";

@@ -1,6 +1,7 @@
 #include "exchange/ImportarValoresCSV.hpp"
 
 #include "AyudaCsv.hpp"
+#include "core/MensajesLectura.hpp"
 #include "exchange/LeerValoresCSV.hpp"
 #include "support/InterlocutorGtest.hpp"
 #include "support/ProyectosPrueba.hpp"
@@ -20,10 +21,11 @@ const PosicionIndicador kAccesos{1, 1, 0, 3};
 // Reads the text into a copy of the project and merges it, as the import dialog does.
 std::optional<ResumenImportacion> Importar(Proyecto& proyecto, const std::string& texto, bool sobrescribir,
                                            Interlocutor& interlocutor, char decimal = ',') {
-    Proyecto copia = proyecto;
-    if (!LeerValoresCSVBytes(texto, copia, decimal, interlocutor))
+    const auto copia = LeerValoresCSVBytes(texto, proyecto, decimal);
+    MostrarIncidencias(copia.incidencias, interlocutor);
+    if (!copia)
         return std::nullopt;
-    return ImportarValoresCSV(proyecto, copia, sobrescribir, interlocutor);
+    return ImportarValoresCSV(proyecto, *copia, sobrescribir, interlocutor);
 }
 
 std::string Plantilla(const Proyecto& p, char decimal = ',') {

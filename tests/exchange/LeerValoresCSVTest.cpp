@@ -3,6 +3,7 @@
 #include "AyudaCsv.hpp"
 #include "support/CarpetaTemporal.hpp"
 #include "support/InterlocutorGtest.hpp"
+#include "support/LecturaValoresPrueba.hpp"
 #include "support/ProyectosPrueba.hpp"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 namespace zenta {
 namespace {
 
+using prueba::LeerValoresCSV;
+using prueba::LeerValoresCSVBytes;
 using prueba::ProyectoPrueba;
 using prueba::Subcriterios;
 

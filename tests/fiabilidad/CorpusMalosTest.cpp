@@ -5,9 +5,8 @@
 #include "core/Archivos.hpp"
 #include "core/Errores.hpp"
 #include "exchange/ImportarValoresCSV.hpp"
-#include "exchange/LeerValoresCSV.hpp"
-#include "persistence/ArchivoModelo.hpp"
-#include "persistence/ArchivoProyecto.hpp"
+#include "support/LecturaPrueba.hpp"
+#include "support/LecturaValoresPrueba.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +16,10 @@
 
 namespace zenta {
 namespace {
+
+using prueba::LeerArchivoModelo;
+using prueba::LeerArchivoProyecto;
+using prueba::LeerValoresCSV;
 
 const std::string kCarpeta = std::string(ZENTA_TEST_DATA) + "/malos/";
 

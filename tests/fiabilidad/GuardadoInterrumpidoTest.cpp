@@ -1,9 +1,9 @@
 // A save killed at any moment leaves the previous file or the new one,
 // complete, never a mixture or a truncated file.
 #include "core/Archivos.hpp"
-#include "persistence/ArchivoProyecto.hpp"
 #include "support/CarpetaTemporal.hpp"
 #include "support/InterlocutorGtest.hpp"
+#include "support/LecturaPrueba.hpp"
 #include "support/ProyectosPrueba.hpp"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,9 @@
 
 namespace zenta {
 namespace {
+
+using prueba::GuardarProyecto;
+using prueba::LeerArchivoProyecto;
 
 // The child process cannot report through GoogleTest: it only saves.
 class Mudo : public Interlocutor {

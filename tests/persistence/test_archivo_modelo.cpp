@@ -3,6 +3,7 @@
 #include "persistence/ArchivoModelo.hpp"
 #include "persistence/Cifrado.hpp"
 #include "support/InterlocutorGtest.hpp"
+#include "support/LecturaPrueba.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@ namespace zenta {
 namespace {
 
 using prueba::InterlocutorGtest;
+using prueba::LeerModeloAlmacenado;
 
 std::string Escribir(const Modelo& modelo) {
     EscritorClaves e;
@@ -19,7 +21,10 @@ std::string Escribir(const Modelo& modelo) {
 
 Modelo Leer(const std::string& texto, Interlocutor& interlocutor) {
     LectorClaves lector(texto);
-    return LeerModelo(lector, interlocutor);
+    std::vector<Incidencia> incidencias;
+    Modelo modelo = LeerModelo(lector, incidencias);
+    MostrarIncidencias(incidencias, interlocutor);
+    return modelo;
 }
 
 std::string Ejemplo(const char* nombre) {

@@ -3,8 +3,11 @@
 #include "core/Texto.hpp"
 #include "persistence/ArchivoProyecto.hpp"
 #include "persistence/Cifrado.hpp"
+#include "persistence/RegistroErrores.hpp"
 #include "support/InterlocutorGtest.hpp"
+#include "support/LecturaPrueba.hpp"
 
+#include "ProyectosArchivo.hpp"
 #include "support/CarpetaPrueba.hpp"
 
 #include <gtest/gtest.h>
@@ -15,14 +18,15 @@
 namespace zenta {
 namespace {
 
+using prueba::ConLinea;
+using prueba::DosAlternativas;
+using prueba::Escribir;
+using prueba::GuardarProyecto;
 using prueba::InterlocutorGtest;
+using prueba::LeerArchivoProyecto;
+using prueba::LeerProyecto;
+using prueba::ProyectoPequeno;
 namespace fs = std::filesystem;
-
-std::string Escribir(const Proyecto& proyecto, char decimal = ',') {
-    EscritorClaves e(decimal);
-    EscribirProyecto(e, proyecto);
-    return e.Tomar();
-}
 
 std::string EjemploProyecto() {
     return LeerArchivoCompleto(std::string(ZENTA_EXAMPLES) + "/proyecto-edificio.txt");
@@ -42,33 +46,6 @@ TEST_F(ArchivoProyecto, ElEjemploSeEscribeIgualQueSeLeeConAmbosFormatos) {
         EXPECT_EQ(Escribir(*proyecto, decimal), original);
         EXPECT_TRUE(interlocutor.mensajes().empty()) << interlocutor.Registro();
     }
-}
-
-// A project on a small model: one requirement with a criterion holding two
-// direct indicators (the second a yes/no score) and a criterion holding a
-// subcriterion and one direct indicator that carries no values.
-Proyecto ProyectoPequeno() {
-    Proyecto p;
-    p.nombre = "Pequeño";
-    NodoRequerimiento req, c1, c2, sub, ind, puntuacion;
-    puntuacion.funcion.tipo = TipoFuncion::Puntuacion;
-    puntuacion.funcion.elementos = {ElementoPuntuacion{TipoElemento::Booleana, "¿Sí?", {}, {}, 0.0, 1.0}};
-    c1.numHijos = 2;
-    c1.hijos = {ind, puntuacion};
-    sub.numHijos = 1;
-    sub.hijos = {ind};
-    c2.numHijos = 1;
-    c2.hijos = {ind};
-    c2.numSubcriterios = 1;
-    c2.subcriterios = {sub};
-    req.numHijos = 2;
-    req.hijos = {c1, c2};
-    p.modelo.requerimientos = {req};
-    p.modelo.componentes = {Componente{"A", {}}, Componente{"B", {"B1", "B2"}}};
-    p.modelo.etapas = {Etapa{"E1"}};
-    RecalcularCuentas(p);
-    p.alternativas = {CrearAlternativa(p.modelo, "Alternativa ñ")};
-    return p;
 }
 
 TEST_F(ArchivoProyecto, LosValoresSeGuardanPorUnMillon) {
@@ -222,9 +199,12 @@ TEST_F(ArchivoProyecto, UnArchivoQueFaltaPreguntaAbortarReintentarOmitir) {
 }
 
 TEST_F(ArchivoProyecto, LeerEnSilencioAnotaElFalloEnElRegistro) {
-    InterlocutorGtest interlocutor;
-    EXPECT_FALSE(LeerArchivoProyecto(Ruta("no.zet"), interlocutor, OpcionesLectura{true}));
-    EXPECT_TRUE(interlocutor.mensajes().empty());
+    PoliticaFija abortar(Decision::Abortar);
+    const auto lectura = zenta::LeerArchivoProyecto(Ruta("no.zet"), abortar);
+    RegistrarIncidencias(Ruta("no.zet"), lectura.incidencias);
+    EXPECT_FALSE(lectura);
+    ASSERT_EQ(lectura.incidencias.size(), 1u);
+    EXPECT_EQ(lectura.incidencias[0].decision, Decision::Abortar);
     const std::string registro = LeerArchivoCompleto(Ruta("no.err"));
     EXPECT_EQ(registro,
               "Error         Source        Descripci\xF3n\r\n-----         ------        -----------\r\n"
@@ -263,21 +243,6 @@ TEST_F(ArchivoProyecto, UnFalloEnLasAlternativasConservaLoLeido) {
     ASSERT_EQ(interlocutor.mensajes().size(), 1u);
     EXPECT_EQ(interlocutor.mensajes()[0].texto,
               "Error 13 al cargar alternativas.\r\nNo coinciden los tipos.");
-}
-
-// The text with the line of a key replaced (nothing: the line removed).
-std::string ConLinea(std::string texto, const std::string& clave, const std::optional<std::string>& valor) {
-    const auto i = texto.find("\n" + clave + " = ") + 1;
-    const auto fin = texto.find("\r\n", i) + 2;
-    texto.replace(i, fin - i, valor ? clave + " = " + *valor + "\r\n" : std::string());
-    return texto;
-}
-
-Proyecto DosAlternativas() {
-    Proyecto p = ProyectoPequeno();
-    p.alternativas.push_back(CrearAlternativa(p.modelo, "Segunda"));
-    Valores(p.alternativas[1], {1, 1, 0, 1})->total(0) = ValorEntrada::Numero(7);
-    return p;
 }
 
 TEST_F(ArchivoProyecto, ValoresQueNingunaCuentaCubreNoSeLeen) {

@@ -8,6 +8,7 @@
 #include "persistence/TextoClave.hpp"
 #include "support/CarpetaTemporal.hpp"
 #include "support/InterlocutorGtest.hpp"
+#include "support/LecturaPrueba.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ std::string EjemploPlano() {
 
 TEST(EscrituraPorPiezas, CadaPiezaTerminaEnUnaLineaEnteraYJuntasDanElTexto) {
     prueba::InterlocutorGtest interlocutor;
-    auto proyecto = LeerProyecto(EjemploPlano(), "ejemplo.zet", interlocutor);
+    auto proyecto = prueba::LeerProyecto(EjemploPlano(), "ejemplo.zet", interlocutor);
     ASSERT_TRUE(proyecto);
     EscritorClaves entero(',');
     EscribirProyecto(entero, *proyecto);
@@ -48,10 +49,10 @@ TEST(EscrituraPorPiezas, CadaPiezaTerminaEnUnaLineaEnteraYJuntasDanElTexto) {
 TEST(EscrituraPorPiezas, ElProyectoGuardadoEsElTextoCifrado) {
     prueba::CarpetaTemporal carpeta;
     prueba::InterlocutorGtest interlocutor;
-    auto proyecto = LeerProyecto(EjemploPlano(), "ejemplo.zet", interlocutor);
+    auto proyecto = prueba::LeerProyecto(EjemploPlano(), "ejemplo.zet", interlocutor);
     ASSERT_TRUE(proyecto);
     const std::string ruta = carpeta / "ejemplo.zet";
-    ASSERT_TRUE(GuardarProyecto(ruta, *proyecto, ',', interlocutor));
+    ASSERT_TRUE(prueba::GuardarProyecto(ruta, *proyecto, ',', interlocutor));
     EXPECT_EQ(LeerArchivoCompleto(ruta), GuardarCifrado(EjemploPlano()));
 }
 

@@ -2,6 +2,7 @@
 // and third writes give the same bytes and the records read are equal.
 #include "persistence/ArchivoProyecto.hpp"
 #include "support/InterlocutorGtest.hpp"
+#include "support/LecturaPrueba.hpp"
 #include "support/ProyectosPrueba.hpp"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ std::string Escribir(const Proyecto& proyecto, char decimal) {
 
 Proyecto Leer(const std::string& texto) {
     prueba::InterlocutorGtest interlocutor;
-    auto proyecto = LeerProyecto(texto, "p.zet", interlocutor);
+    auto proyecto = prueba::LeerProyecto(texto, "p.zet", interlocutor);
     EXPECT_TRUE(proyecto);
     return proyecto ? *proyecto : Proyecto{};
 }

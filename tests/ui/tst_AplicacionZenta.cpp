@@ -1,7 +1,7 @@
 // The program's catch-all: an exception that escapes an event handler is
 // shown and the open project can be saved under another name, instead of
 // the program ending with the user's work.
-#include "persistence/ArchivoProyecto.hpp"
+#include "support/LecturaPrueba.hpp"
 #include "support/SesionDePrueba.hpp"
 #include "ui/AplicacionZenta.hpp"
 

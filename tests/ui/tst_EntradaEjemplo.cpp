@@ -3,7 +3,7 @@
 // component, the value matrix, the optional-indicators and scoring windows;
 // then saved, reopened and checked for missing values.
 #include "evaluation/ComprobacionValores.hpp"
-#include "persistence/ArchivoProyecto.hpp"
+#include "support/LecturaPrueba.hpp"
 #include "support/VentanaValores.hpp"
 #include "ui/EdicionRejilla.hpp"
 #include "ui/FilasArbol.hpp"

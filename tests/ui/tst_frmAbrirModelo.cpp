@@ -2,7 +2,7 @@
 // the permission to view weights, the two trees, the plots, accepting and
 // cancelling.
 #include "core/Configuracion.hpp"
-#include "persistence/ArchivoModelo.hpp"
+#include "support/LecturaPrueba.hpp"
 #include "support/ModeloVivienda.hpp"
 #include "support/SesionDePrueba.hpp"
 #include "ui/ExploradorModelos.hpp"
@@ -32,6 +32,7 @@
 #include <memory>
 
 using namespace zenta;
+using prueba::GuardarArchivoModelo;
 using prueba::ModeloVivienda;
 
 namespace {

@@ -1,7 +1,7 @@
 // The value-entry window: building, typing into cells, totals, clearing,
 // switching stage, component, alternative and layout, the cells of optional
 // and scoring indicators, node descriptions, and a save-and-reopen round trip.
-#include "persistence/ArchivoProyecto.hpp"
+#include "support/LecturaPrueba.hpp"
 #include "support/VentanaValores.hpp"
 #include "ui/ModeloValores.hpp"
 #include "ui/Rotulos.hpp"

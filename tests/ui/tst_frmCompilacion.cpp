@@ -3,8 +3,8 @@
 #include "core/Archivos.hpp"
 #include "evaluation/Agregacion.hpp"
 #include "evaluation/ComprobacionValores.hpp"
-#include "persistence/ArchivoProyecto.hpp"
 #include "persistence/Cifrado.hpp"
+#include "support/LecturaPrueba.hpp"
 #include "support/SesionDePrueba.hpp"
 #include "ui/ResultadosCompilacion.hpp"
 #include "ui/Sesion.hpp"
@@ -25,6 +25,7 @@
 
 using namespace zenta;
 using zenta::prueba::InterlocutorQtTest;
+using zenta::prueba::LeerArchivoProyecto;
 
 namespace {
 

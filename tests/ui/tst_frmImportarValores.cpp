@@ -3,7 +3,7 @@
 #include "core/Texto.hpp"
 #include "exchange/CamposCsv.hpp"
 #include "exchange/ExportarPlantillaCSV.hpp"
-#include "persistence/ArchivoProyecto.hpp"
+#include "support/LecturaPrueba.hpp"
 #include "support/SesionDePrueba.hpp"
 #include "ui/frmImportarValores.hpp"
 
@@ -13,6 +13,7 @@
 #include <QTest>
 
 using namespace zenta;
+using zenta::prueba::LeerArchivoProyecto;
 using zenta::prueba::SesionDePrueba;
 
 namespace {

@@ -1,9 +1,9 @@
 // The life-cycle value matrix: headers, sums while typing, refused totals,
 // clearing, the full stop, cancelling, and a model without stages.
 #include "core/Archivos.hpp"
-#include "persistence/ArchivoProyecto.hpp"
 #include "persistence/Cifrado.hpp"
 #include "support/InterlocutorQtTest.hpp"
+#include "support/LecturaPrueba.hpp"
 #include "support/ProyectoValores.hpp"
 #include "support/VentanaValores.hpp"
 #include "ui/EdicionRejilla.hpp"

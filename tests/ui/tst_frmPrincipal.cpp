@@ -1,7 +1,7 @@
 // The main window: menus and tool bar, captions, and the project commands
 // new, open, save, save as and exit with their questions.
-#include "persistence/ArchivoProyecto.hpp"
 #include "support/Controles.hpp"
+#include "support/LecturaPrueba.hpp"
 #include "support/SesionDePrueba.hpp"
 #include "ui/ComandosProyecto.hpp"
 #include "ui/ExploradorModelos.hpp"

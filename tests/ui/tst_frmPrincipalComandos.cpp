@@ -2,8 +2,8 @@
 // bar, shortcut, menu, stage panel, closing the window) commits the cell
 // first and stops when the commit is refused. Shortcuts, status-bar notes
 // and the commands' enable state.
-#include "persistence/ArchivoProyecto.hpp"
 #include "support/Controles.hpp"
+#include "support/LecturaPrueba.hpp"
 #include "support/SesionDePrueba.hpp"
 #include "ui/EditorValor.hpp"
 #include "ui/ModeloValores.hpp"

@@ -1,6 +1,6 @@
 // The main window's compile commands and import/export menu item open the
 // compilation window and the values dialog.
-#include "persistence/ArchivoProyecto.hpp"
+#include "support/LecturaPrueba.hpp"
 #include "support/SesionDePrueba.hpp"
 #include "ui/frmCompilacion.hpp"
 #include "ui/frmImportarValores.hpp"
@@ -19,6 +19,7 @@
 #include <QToolBar>
 
 using namespace zenta;
+using zenta::prueba::LeerArchivoProyecto;
 using zenta::prueba::SesionDePrueba;
 
 namespace {

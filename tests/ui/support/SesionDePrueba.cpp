@@ -1,6 +1,6 @@
 #include "support/SesionDePrueba.hpp"
 
-#include "persistence/ArchivoModelo.hpp"
+#include "support/LecturaPrueba.hpp"
 
 #include <QDir>
 #include <QFile>
