@@ -2,17 +2,13 @@
 // same library code as the compilation window.
 #include "cli/Verbos.hpp"
 
-#include "cli/Regional.hpp"
-
 #include "cli/InterlocutorConsola.hpp"
 #include "cli/LecturaProyecto.hpp"
 #include "cli/Opciones.hpp"
+#include "cli/Regional.hpp"
 #include "cli/TablaResultados.hpp"
-#include "core/Errores.hpp"
-#include "evaluation/Agregacion.hpp"
 #include "evaluation/ComprobacionValores.hpp"
-#include "evaluation/ProyectoCompilado.hpp"
-#include "persistence/ArchivoProyecto.hpp"
+#include "evaluation/SecuenciaCompilacion.hpp"
 
 namespace zenta {
 namespace {
@@ -20,6 +16,38 @@ namespace {
 void EscribirLista(std::ostream& out, const ListaComprobacion& lista) {
     for (const auto& linea : lista.lineas)
         out << linea.texto << '\n';
+}
+
+// The console with the answers the command line gave beforehand: asking
+// for -o is asking for the compiled file, so the sequence's question is
+// answered Yes and its file dialog chooses that path.
+class InterlocutorCompilacion : public InterlocutorConsola {
+public:
+    InterlocutorCompilacion(std::ostream& err, std::string salida)
+        : InterlocutorConsola(err), salida_(std::move(salida)) {}
+    Respuesta Mostrar(const Mensaje& mensaje) override {
+        if (mensaje.botones == Botones::SiNo)
+            return Respuesta::Si;
+        return InterlocutorConsola::Mostrar(mensaje);
+    }
+    std::optional<std::string> ElegirArchivo(const DialogoArchivo&) override { return salida_; }
+
+private:
+    std::string salida_;
+};
+
+int CodigoDeSalida(DesenlaceCompilacion desenlace) {
+    switch (desenlace) {
+    case DesenlaceCompilacion::Creado:
+        return kSalidaBien;
+    case DesenlaceCompilacion::ConErrores:
+        return kSalidaRechazo;
+    case DesenlaceCompilacion::ErrorEvaluacion:
+    case DesenlaceCompilacion::ReporteFueraDeIntervalo:
+        return kSalidaErrorEvaluacion;
+    default:
+        return kSalidaUso;
+    }
 }
 
 } // namespace
@@ -37,6 +65,7 @@ int VerboCheck(const Argumentos& args, std::ostream& out, std::ostream& err) {
     return lista.errores == 0 ? kSalidaBien : kSalidaRechazo;
 }
 
+// The compilation window's sequence, its messages on the console.
 int VerboCompile(const Argumentos& args, std::ostream& out, std::ostream& err) {
     const std::string uso = "zenta compile PROJECT -o OUT.zeu";
     auto opciones = AnalizarOpciones(args, 1, {"-o"}, {}, err, uso);
@@ -47,37 +76,18 @@ int VerboCompile(const Argumentos& args, std::ostream& out, std::ostream& err) {
         err << "usage: " << uso << '\n';
         return kSalidaUso;
     }
-    InterlocutorConsola interlocutor(err);
+    InterlocutorCompilacion interlocutor(err, *salida);
     auto proyecto = LeerProyectoEntero("compile", opciones->posicionales[0], interlocutor, err);
     if (!proyecto)
         return kSalidaUso;
-
-    ListaComprobacion lista = Compilar(*proyecto);
-    if (lista.errores > 0) {
-        EscribirLista(out, lista);
-        interlocutor.Mostrar(
-            {"ZENTA USUARIO: compilación incorrecta",
-             "El modelo contiene errores.\nCorríjalos para poder crear el archivo utilizable por "
-             "el módulo ZENTA REPORTE.",
-             Icono::Informacion});
-        return kSalidaRechazo;
-    }
-    ContextoEvaluacion contexto{interlocutor, DecimalRegional()};
-    Resultado evaluacion = EvaluarProyecto(*proyecto, contexto);
-    EscribirTablaResultados(out, *proyecto, DecimalRegional());
-    if (evaluacion.esError()) {
-        interlocutor.Mostrar({"ZENTA USUARIO: compilación incorrecta",
-                              "No se ha podido crear el archivo compilado.", Icono::Critico});
-        return kSalidaErrorEvaluacion;
-    }
-    bool fueraDeIntervalo = false;
-    if (!GuardarProyectoCompilado(*salida, *proyecto, DecimalRegional(), interlocutor, &fueraDeIntervalo))
-        return fueraDeIntervalo ? kSalidaErrorEvaluacion : kSalidaUso;
-    interlocutor.Mostrar({"ZENTA USUARIO: compilación correcta",
-                          "Se ha creado el archivo compilado:\n" + *salida +
-                              "\n\nEste archivo será utilizable por el módulo ZENTA REPORTE.",
-                          Icono::Informacion});
-    return kSalidaBien;
+    const ResultadoCompilacion resultado =
+        EjecutarCompilacion(*proyecto, {interlocutor, std::string(), DecimalRegional(), {}});
+    if (resultado.desenlace == DesenlaceCompilacion::ConErrores)
+        EscribirLista(out, resultado.lista);
+    // The table shows what was computed, also when the evaluation stopped.
+    if (resultado.evaluado())
+        EscribirTablaResultados(out, *proyecto, DecimalRegional());
+    return CodigoDeSalida(resultado.desenlace);
 }
 
 } // namespace zenta

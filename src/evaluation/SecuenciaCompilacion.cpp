@@ -68,10 +68,12 @@ D CrearArchivo(Proyecto& proyecto, const EntornoCompilacion& entorno) {
                               "No se ha podido crear el archivo compilado.", Icono::Critico});
         return D::ErrorEvaluacion;
     }
-    bool escrito = GuardarProyectoCompilado(*ruta, proyecto, entorno.decimal, interlocutor);
+    bool fueraDeIntervalo = false;
+    bool escrito =
+        GuardarProyectoCompilado(*ruta, proyecto, entorno.decimal, interlocutor, &fueraDeIntervalo);
     ocupado.reset();
     if (!escrito)
-        return D::NoEscrito;
+        return fueraDeIntervalo ? D::ReporteFueraDeIntervalo : D::NoEscrito;
     interlocutor.Mostrar({"ZENTA USUARIO: compilación correcta",
                           "Se ha creado el archivo compilado:\n" + *ruta +
                               "\n\nEste archivo será utilizable por el módulo ZENTA REPORTE.",

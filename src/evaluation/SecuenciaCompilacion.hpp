@@ -12,13 +12,14 @@
 namespace zenta {
 
 enum class DesenlaceCompilacion {
-    ConErrores,      // values are missing: the window shows the list
-    NoCrear,         // the user answered No
-    Cancelado,       // the user cancelled the file dialog
-    ErrorEvaluacion, // a node sum failed: nothing written
-    NoEscrito,       // the compiled file could not be written (its message was shown)
-    Fallo,           // any other failure (shown as number and description)
-    Creado,          // the compiled file was written: the window shows the list
+    ConErrores,              // values are missing: the window shows the list
+    NoCrear,                 // the user answered No
+    Cancelado,               // the user cancelled the file dialog
+    ErrorEvaluacion,         // a node sum failed: nothing written
+    NoEscrito,               // the compiled file could not be written (its message was shown)
+    ReporteFueraDeIntervalo, // a report value outside 0 to 1: nothing written (its message was shown)
+    Fallo,                   // any other failure (shown as number and description)
+    Creado,                  // the compiled file was written: the window shows the list
 };
 
 struct ResultadoCompilacion {
@@ -26,6 +27,13 @@ struct ResultadoCompilacion {
     DesenlaceCompilacion desenlace = DesenlaceCompilacion::Fallo;
     bool mostrarVentana() const {
         return desenlace == DesenlaceCompilacion::ConErrores || desenlace == DesenlaceCompilacion::Creado;
+    }
+    // Whether the evaluation ran, so that the project holds its results.
+    bool evaluado() const {
+        return desenlace == DesenlaceCompilacion::ErrorEvaluacion ||
+               desenlace == DesenlaceCompilacion::NoEscrito ||
+               desenlace == DesenlaceCompilacion::ReporteFueraDeIntervalo ||
+               desenlace == DesenlaceCompilacion::Creado;
     }
 };
 

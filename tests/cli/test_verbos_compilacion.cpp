@@ -154,6 +154,19 @@ TEST_F(VerbosCompilacion, CompileExitsThreeWhenAReportValueIsOutsideZeroToOne) {
     EXPECT_FALSE(fs::exists(Ruta("x.zeu")));
 }
 
+// -o answers the window's file dialog, which gives a name without extension
+// the compiled file's.
+TEST_F(VerbosCompilacion, CompileTakesOutAsTheFileDialogsAnswer) {
+    auto r = Ejecutar({"compile", kEjemplo, "-o", Ruta("edificio")});
+    ASSERT_EQ(r.codigo, 0) << r.err;
+    EXPECT_TRUE(fs::exists(Ruta("edificio.zeu")));
+    EXPECT_FALSE(fs::exists(Ruta("edificio")));
+    EXPECT_NE(r.err.find("Se ha creado el archivo compilado:\n" + Ruta("edificio.zeu") + "\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("Desea crear"), std::string::npos) << "the command line has answered it";
+}
+
 TEST_F(VerbosCompilacion, UsageAndUnreadableInput) {
     struct Caso {
         Argumentos args;

@@ -110,6 +110,20 @@ TEST_F(SecuenciaCompilacion, EvaluationErrorWritesNothing) {
     EXPECT_EQ(ocupado_, (std::vector<bool>{true, false}));
 }
 
+// The command line exits with the evaluation's code for it, so it is told apart.
+TEST_F(SecuenciaCompilacion, AReportValueOutsideZeroToOneWritesNothing) {
+    proyecto_.modelo.requerimientos[0].peso = -10.0;
+    interlocutor_.Responder(Respuesta::Si);
+    interlocutor_.ElegirRuta(Ruta("x.zeu"));
+    ResultadoCompilacion r = Ejecutar();
+    EXPECT_EQ(r.desenlace, D::ReporteFueraDeIntervalo);
+    EXPECT_FALSE(r.mostrarVentana());
+    EXPECT_TRUE(r.evaluado());
+    EXPECT_FALSE(fs::exists(Ruta("x.zeu")));
+    ASSERT_FALSE(interlocutor_.mensajes().empty());
+    EXPECT_NE(interlocutor_.mensajes().back().texto.find("fuera del intervalo de 0 a 1"), std::string::npos);
+}
+
 TEST_F(SecuenciaCompilacion, NeverWritesOverTheFileAProjectDidNotReadWholeFrom) {
     proyecto_.ruta = Ruta("obra.zeu");
     GuardarArchivoAtomico(proyecto_.ruta, "lo que no se pudo leer");
