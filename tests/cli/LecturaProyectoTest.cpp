@@ -47,5 +47,33 @@ TEST_F(LecturaProyecto, UnProyectoQueNoSeLeyoEnteroNoSeEscribeNiSeComprueba) {
     }
 }
 
+// Slots fitted to the model are a warning, not a part left out: every verb
+// works on such a project, the analyses as the others.
+TEST_F(LecturaProyecto, UnProyectoConRanurasAjustadasSeLeeEnteroEnTodosLosVerbos) {
+    const std::string texto = LeerArchivoCompleto(std::string(ZENTA_EXAMPLES) + "/proyecto-edificio.txt");
+    const std::string cuenta = "ALT_A1I1C1R1_NUM = 1\r\n";
+    ASSERT_NE(texto.find(cuenta), std::string::npos);
+    std::string ajustado = texto;
+    ajustado.replace(ajustado.find(cuenta), cuenta.size(), "ALT_A1I1C1R1_NUM = 2\r\n");
+    const std::string ruta = Ruta("ajustado.zet");
+    GuardarArchivoAtomico(ruta, ajustado);
+    const Argumentos casos[] = {
+        {"check", ruta},
+        {"compile", ruta, "-o", Ruta("salida.zeu")},
+        {"export-csv", ruta, "-o", Ruta("salida.csv")},
+        {"sensitivity", ruta},
+        {"tornado", ruta},
+        {"robustness", ruta, "--iterations", "5"},
+    };
+    for (const auto& args : casos) {
+        auto salida = Ejecutar(args);
+        EXPECT_EQ(salida.codigo, 0) << args[0] << "\n" << salida.err;
+        EXPECT_NE(salida.err.find("ALT_A1I1C1R1_NUM = 2 (el modelo tiene 1)"), std::string::npos)
+            << args[0] << "\n"
+            << salida.err;
+        EXPECT_FALSE(salida.out.empty() && args[0] != "export-csv") << args[0];
+    }
+}
+
 } // namespace
 } // namespace zenta
