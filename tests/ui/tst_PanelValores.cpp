@@ -4,7 +4,7 @@
 // both grids stay aligned; once
 // the window is wide again every name reads whole; the cell editor follows
 // its cell as columns and rows are resized.
-#include "persistence/ArchivoProyecto.hpp"
+#include "support/LecturaPrueba.hpp"
 #include "support/TextosRecortados.hpp"
 #include "support/VentanaValores.hpp"
 
