@@ -68,7 +68,7 @@ void RecuperarTrasFallo(Sesion& sesion, const std::string& descripcion) {
         interlocutor.Mostrar(AvisoLecturaParcial(proyecto.ruta));
         return;
     }
-    // The copy's own failure, if any, is shown by the writer.
+    // The copy's own failure, if any, is shown as the writer hands it back.
     if (Informar(GuardarProyecto(*ruta, proyecto, sesion.decimal()), interlocutor))
         interlocutor.Mostrar({"ZENTA USUARIO", "Se ha guardado una copia del proyecto en:\n" + *ruta,
                               Icono::Informacion, Botones::Aceptar});
