@@ -52,6 +52,8 @@ Alternativa CopiaLigera(const Alternativa& original) {
     return alt;
 }
 
+} // namespace
+
 Proyecto EvaluarSinMensajes(const Proyecto& proyecto, bool& error) {
     Proyecto ligero;
     ligero.modelo = proyecto.modelo;
@@ -64,6 +66,8 @@ Proyecto EvaluarSinMensajes(const Proyecto& proyecto, bool& error) {
     error = EvaluarProyecto(ligero, ContextoEvaluacion{mudo, '.'}).esError();
     return ligero;
 }
+
+namespace {
 
 class Arbol {
 public:

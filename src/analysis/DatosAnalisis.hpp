@@ -101,6 +101,11 @@ struct DatosAnalisis {
     int Primera() const;
 };
 
+// A copy of the project that keeps only the total cells (all the value
+// functions read), evaluated with no messages; `error` tells that the
+// evaluation stopped with "Error".
+Proyecto EvaluarSinMensajes(const Proyecto& proyecto, bool& error);
+
 // Evaluates a copy of the project with no messages and takes what the
 // analyses need. Only a project whose state is Listo can be analysed.
 DatosAnalisis PrepararAnalisis(const Proyecto& proyecto);

@@ -1,0 +1,16 @@
+#pragma once
+// The alternatives left out of the ranking, each with the indicators that
+// left it out.
+#include "core/Proyecto.hpp"
+#include "informe/ContenidoInforme.hpp"
+
+#include <vector>
+
+namespace zenta {
+
+// One entry per alternative that is not complete, in project order; needs
+// the content's alternatives, complete ones and indicators.
+std::vector<ExclusionInforme> ExclusionesInforme(const Proyecto& proyecto, const ContenidoInforme& contenido,
+                                                 char decimal);
+
+} // namespace zenta
