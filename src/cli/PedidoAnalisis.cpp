@@ -43,15 +43,9 @@ int ErrorDeUso(const PedidoAnalisis& pedido, const std::string& motivo, std::ost
     return kSalidaUso;
 }
 
-int PrepararProyecto(const PedidoAnalisis& pedido, DatosAnalisis& datos, std::ostream& err) {
-    const std::string prefijo = "zenta " + pedido.verbo + ": ";
-    InterlocutorConsola interlocutor(err);
-    auto proyecto = LeerProyectoEntero(pedido.verbo, pedido.opciones.posicionales[0], interlocutor, err,
-                                       "the project could not be read whole");
-    if (!proyecto)
-        return kSalidaUso;
-    datos = PrepararAnalisis(*proyecto);
-    switch (datos.estado) {
+int ComprobarAnalizable(const std::string& verbo, EstadoAnalisis estado, std::ostream& err) {
+    const std::string prefijo = "zenta " + verbo + ": ";
+    switch (estado) {
     case EstadoAnalisis::Listo:
         return kSalidaBien;
     case EstadoAnalisis::SinAlternativasCompletas:
@@ -62,6 +56,16 @@ int PrepararProyecto(const PedidoAnalisis& pedido, DatosAnalisis& datos, std::os
         return kSalidaErrorEvaluacion;
     }
     return kSalidaUso;
+}
+
+int PrepararProyecto(const PedidoAnalisis& pedido, DatosAnalisis& datos, std::ostream& err) {
+    InterlocutorConsola interlocutor(err);
+    auto proyecto = LeerProyectoEntero(pedido.verbo, pedido.opciones.posicionales[0], interlocutor, err,
+                                       "the project could not be read whole");
+    if (!proyecto)
+        return kSalidaUso;
+    datos = PrepararAnalisis(*proyecto);
+    return ComprobarAnalizable(pedido.verbo, datos.estado, err);
 }
 
 int EscribirResultado(const PedidoAnalisis& pedido, const std::string& bytes, std::ostream& out,

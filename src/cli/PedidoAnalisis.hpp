@@ -5,6 +5,7 @@
 #include "analysis/DatosAnalisis.hpp"
 #include "cli/Opciones.hpp"
 
+#include <charconv>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -36,6 +37,10 @@ std::optional<PedidoAnalisis> AnalizarPedido(const std::string& verbo, const std
                                              const std::vector<std::string>& args,
                                              const std::vector<std::string>& propias, std::ostream& err);
 
+// 0 for a project that can be analysed, or the exit code after saying why
+// not: 1 no complete alternative, 3 the evaluation's "Error".
+int ComprobarAnalizable(const std::string& verbo, EstadoAnalisis estado, std::ostream& err);
+
 // Reads the project and prepares it. Returns 0 when it can be analysed, or
 // the exit code after saying why not: 2 unreadable (or not read whole), 1
 // no complete alternative, 3 the evaluation's "Error".
@@ -47,6 +52,15 @@ int EscribirResultado(const PedidoAnalisis& pedido, const std::string& bytes, st
 
 // Usage errors of the verbs' own options.
 int ErrorDeUso(const PedidoAnalisis& pedido, const std::string& motivo, std::ostream& err);
+
+// A whole number given to an option, digits only.
+template <typename Entero> std::optional<Entero> LeerEntero(const std::string& texto) {
+    Entero valor{};
+    const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    if (error != std::errc() || fin != texto.data() + texto.size())
+        return std::nullopt;
+    return valor;
+}
 
 // A number given to an option: "," or "." as its decimal character, finite, at least 0.
 std::optional<double> NumeroNoNegativo(const std::string& texto);

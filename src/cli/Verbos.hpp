@@ -2,9 +2,9 @@
 // The verbs of the `zenta` tool. Each takes its own arguments (the verb name
 // removed) and the two output streams, and returns the exit code:
 // 0 done, 1 refused (missing values, import refused, no complete
-// alternative to analyse), 2 usage error or unreadable input (also a project
-// that did not read whole: nothing is written), 3 evaluation failed (stopped
-// with "Error", or a report value outside 0 to 1).
+// alternative to analyse or report), 2 usage error or unreadable input
+// (also a project that did not read whole: nothing is written), 3 evaluation
+// failed (stopped with "Error", or a report value outside 0 to 1).
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,6 +28,7 @@ int VerboImportCsv(const Argumentos& args, std::ostream& out, std::ostream& err)
 int VerboSensitivity(const Argumentos& args, std::ostream& out, std::ostream& err);
 int VerboTornado(const Argumentos& args, std::ostream& out, std::ostream& err);
 int VerboRobustness(const Argumentos& args, std::ostream& out, std::ostream& err);
+int VerboReport(const Argumentos& args, std::ostream& out, std::ostream& err);
 
 // The whole tool: args[0] is the verb.
 int EjecutarZenta(const Argumentos& args, std::ostream& out, std::ostream& err);

@@ -9,21 +9,9 @@
 #include "cli/PedidoAnalisis.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 namespace zenta {
-namespace {
-
-template <typename Entero> std::optional<Entero> LeerEntero(const std::string& texto) {
-    Entero valor{};
-    const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-    if (error != std::errc() || fin != texto.data() + texto.size())
-        return std::nullopt;
-    return valor;
-}
-
-} // namespace
 
 int VerboSensitivity(const Argumentos& args, std::ostream& out, std::ostream& err) {
     auto pedido = AnalizarPedido("sensitivity", kUsoSensitivity, args, {"--node"}, err);

@@ -26,6 +26,8 @@ constexpr std::array kVerbos = {
     Verbo{"sensitivity", kUsoSensitivity, VerboSensitivity},
     Verbo{"tornado", kUsoTornado, VerboTornado},
     Verbo{"robustness", kUsoRobustness, VerboRobustness},
+    Verbo{"report", "zenta report PROJECT -o OUT.pdf|OUT.html|OUT.xlsx [--robustness N] [--decimal ,|.]",
+          VerboReport},
 };
 
 void Uso(std::ostream& err) {

@@ -24,7 +24,7 @@ std::string TextoPeso(double porcentaje, char decimal) {
     return FormatearNumero(porcentaje, decimal) + " %";
 }
 
-std::string TextoValorEntrada(const ValorEntrada& valor, char decimal) {
+std::string TextoValorIntroducido(const ValorEntrada& valor, char decimal) {
     if (valor.esVacio())
         return kSinValor;
     if (valor.esBooleano())
@@ -41,7 +41,7 @@ std::string TextoEntrada(const FuncionValor& funcion, const std::vector<ValorEnt
         return {};
     };
     if (celda.size() == 1 && nombre(0).empty())
-        return TextoValorEntrada(celda[0], decimal);
+        return TextoValorIntroducido(celda[0], decimal);
     std::string texto;
     for (std::size_t j = 0; j < celda.size(); ++j) {
         // Options left empty are the ones not chosen.
@@ -49,7 +49,7 @@ std::string TextoEntrada(const FuncionValor& funcion, const std::vector<ValorEnt
             continue;
         if (!texto.empty())
             texto += "; ";
-        texto += nombre(j) + " = " + TextoValorEntrada(celda[j], decimal);
+        texto += nombre(j) + " = " + TextoValorIntroducido(celda[j], decimal);
     }
     return texto.empty() ? kSinValor : texto;
 }

@@ -25,7 +25,7 @@ std::string TextoPeso(double porcentaje, char decimal);
 std::string TextoEntrada(const FuncionValor& funcion, const std::vector<ValorEntrada>& celda, char decimal);
 
 // "Sí", "No" or the number, for one cell.
-std::string TextoValorEntrada(const ValorEntrada& valor, char decimal);
+std::string TextoValorIntroducido(const ValorEntrada& valor, char decimal);
 
 // The kind of value function, as a user names it.
 std::string NombreFuncion(TipoFuncion tipo);
