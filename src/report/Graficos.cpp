@@ -81,6 +81,8 @@ QFont FuenteInforme(double tamano, bool negrita) {
     // Unhinted metrics are the same at every resolution, so texts measured
     // for the page take the room they are given on it.
     fuente.setHintingPreference(QFont::PreferNoHinting);
+    // No ligatures: the text copied or searched in the PDF reads "fi", not one glyph.
+    fuente.setStyleStrategy(QFont::PreferNoShaping);
     fuente.setBold(negrita);
     return fuente;
 }
