@@ -37,7 +37,7 @@ public:
         apaisada_ = false;
         for (const auto& b : s.bloques)
             if (const auto* t = std::get_if<TablaDocumento>(&b))
-                apaisada_ = apaisada_ || MaquetaTabla(*t, kTextoTabla).anchoNatural() > Ancho(false);
+                apaisada_ = apaisada_ || MaquetaTabla(*t, kTextoTabla).anchoMinimo() > Ancho(false);
         NuevaPagina();
         Texto(QString::fromStdString(s.titulo), FuenteInforme(14, true), kTitulo, kSeparacion * 1.5);
         for (std::size_t i = 0; i < s.bloques.size(); ++i)

@@ -14,6 +14,7 @@ namespace {
 // a column of short figures, in units of the text size.
 constexpr double kAnchoMaximo = 26.0;
 constexpr double kAnchoCabecera = 9.0;
+constexpr double kAnchoEstrecho = 12.0;
 const QColor kFondoCabecera(222, 231, 241);
 const QColor kLinea(180, 186, 196);
 const QColor kTinta(30, 30, 36);
@@ -42,11 +43,12 @@ MaquetaTabla::MaquetaTabla(const TablaDocumento& tabla, double texto)
     for (const auto& fila : tabla.filas)
         columnas = std::max(columnas, fila.size());
     fijas_ = std::min(int(columnas), std::max(0, tabla.columnasFijas));
-    std::vector<double> cuerpo(columnas, 0.0), cabecera(columnas, 0.0);
+    std::vector<double> cuerpo(columnas, 0.0), cabecera(columnas, 0.0), palabra(columnas, 0.0);
     for (const auto& fila : tabla.filas)
-        for (std::size_t c = 0; c < fila.size(); ++c)
+        for (std::size_t c = 0; c < fila.size(); ++c) {
             cuerpo[c] = std::max(cuerpo[c], AnchoCelda(fila[c], false));
-    std::vector<double> palabra(columnas, 0.0);
+            palabra[c] = std::max(palabra[c], AnchoPalabra(fila[c].texto) + texto * fila[c].sangria * 1.2);
+        }
     for (const auto& fila : tabla.cabecera)
         for (std::size_t c = 0; c < fila.size(); ++c) {
             cabecera[c] = std::max(cabecera[c], AnchoCelda(fila[c], true));
@@ -57,6 +59,8 @@ MaquetaTabla::MaquetaTabla(const TablaDocumento& tabla, double texto)
         const double minimo = std::max({cuerpo[c], palabra[c], texto * 3});
         anchos_.push_back(std::min(std::max(minimo, std::min(cabecera[c], std::max(minimo, texto * kAnchoCabecera))),
                                    texto * kAnchoMaximo));
+        // Narrowest it may be made: long texts wrapped, never inside a word.
+        minimos_.push_back(std::min(anchos_.back(), std::max(palabra[c], texto * kAnchoEstrecho)));
     }
 }
 
@@ -85,11 +89,30 @@ double MaquetaTabla::anchoNatural() const {
     return std::accumulate(anchos_.begin(), anchos_.end(), 0.0);
 }
 
+double MaquetaTabla::anchoMinimo() const {
+    return std::accumulate(minimos_.begin(), minimos_.end(), 0.0);
+}
+
 std::vector<ParteTabla> MaquetaTabla::Partes(double ancho) const {
+    // Wider than the page but not than its narrowest: the long texts wrap
+    // enough to fit, each column giving up a like share of what it can.
+    if (anchoNatural() > ancho && anchoMinimo() <= ancho) {
+        ParteTabla parte;
+        const double f = (ancho - anchoMinimo()) / (anchoNatural() - anchoMinimo());
+        for (std::size_t c = 0; c < anchos_.size(); ++c) {
+            parte.columnas.push_back(int(c));
+            parte.anchos.push_back(minimos_[c] + (anchos_[c] - minimos_[c]) * f);
+        }
+        parte.primera = 1;
+        parte.ultima = columnasVariables();
+        return {parte};
+    }
+    // Too wide even so: split by columns, each at its narrowest.
+    const std::vector<double>& anchos = anchoNatural() > ancho ? minimos_ : anchos_;
     ParteTabla fijas;
     for (int c = 0; c < fijas_; ++c) {
         fijas.columnas.push_back(c);
-        fijas.anchos.push_back(anchos_[std::size_t(c)]);
+        fijas.anchos.push_back(anchos[std::size_t(c)]);
     }
     // The naming columns take at most half the page.
     const double cabida = ancho - std::min(fijas.ancho(), ancho / 2);
@@ -99,8 +122,8 @@ std::vector<ParteTabla> MaquetaTabla::Partes(double ancho) const {
     std::vector<ParteTabla> partes;
     ParteTabla parte = fijas;
     double ocupado = 0.0;
-    for (int c = fijas_; c < int(anchos_.size()); ++c) {
-        const double w = std::min(anchos_[std::size_t(c)], cabida);
+    for (int c = fijas_; c < int(anchos.size()); ++c) {
+        const double w = std::min(anchos[std::size_t(c)], cabida);
         if (ocupado > 0.0 && ocupado + w > cabida + 1e-6) {
             partes.push_back(parte);
             parte = fijas;

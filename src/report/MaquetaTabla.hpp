@@ -24,6 +24,8 @@ public:
     MaquetaTabla(const TablaDocumento& tabla, double texto);
 
     double anchoNatural() const;
+    // With the long texts wrapped as far as they go.
+    double anchoMinimo() const;
     int columnasVariables() const { return int(anchos_.size()) - fijas_; }
     // The parts that fit `ancho`: one when the whole table fits.
     std::vector<ParteTabla> Partes(double ancho) const;
@@ -42,7 +44,7 @@ private:
     double texto_;
     int fijas_;
     QFont normal_, negrita_, pequena_;
-    std::vector<double> anchos_;
+    std::vector<double> anchos_, minimos_;
 };
 
 } // namespace zenta
