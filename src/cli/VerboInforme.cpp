@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 
+#include <cstdio>
 #include <memory>
 
 namespace zenta {
@@ -36,6 +37,11 @@ int Uso(const std::string& motivo, std::ostream& err) {
 void AsegurarAplicacion() {
     if (QGuiApplication::instance())
         return;
+    // Qt's own notes (an unset runtime folder, fonts) are not the tool's diagnostics.
+    qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
+        if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(texto));
+    });
     static int argc = 3;
     static char nombre[] = "zenta", opcion[] = "-platform", plataforma[] = "offscreen";
     static char* argv[] = {nombre, opcion, plataforma, nullptr};
