@@ -112,9 +112,12 @@ void PintarClasificacion(QPainter& p, const QRectF& zona, const GraficoClasifica
     const Leyenda leyenda = Colocar(g, zona.width(), texto);
     const double nombres = AnchoNombres(g, zona.width(), texto);
     const double ejeAlto = texto * 2.0;
-    const QRectF barras(zona.left() + nombres, zona.top() + texto * 0.5, zona.width() - nombres - texto,
-                        zona.height() - leyenda.alto - ejeAlto - texto);
-    const double fila = g.alternativas.empty() ? 0.0 : barras.height() / double(g.alternativas.size());
+    QRectF barras(zona.left() + nombres, zona.top() + texto * 0.5, zona.width() - nombres - texto,
+                  zona.height() - leyenda.alto - ejeAlto - texto);
+    // Bars no thicker than a few lines of text, however tall the room.
+    const double fila =
+        g.alternativas.empty() ? 0.0 : std::min(barras.height() / double(g.alternativas.size()), texto * 3.5);
+    barras.setHeight(fila * double(g.alternativas.size()));
 
     // Grid lines and the index axis, 0 to 1 in tenths.
     for (int i = 0; i <= 10; ++i) {

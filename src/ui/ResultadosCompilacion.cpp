@@ -2,22 +2,17 @@
 
 #include "core/Rutas.hpp"
 #include "evaluation/MotivosExclusion.hpp"
+#include "informe/ComponerInforme.hpp"
 #include "ui/Graficos.hpp"
 #include "ui/GuardarResultados.hpp"
+#include "ui/VistaClasificacion.hpp"
 
-#include <QBarCategoryAxis>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QHorizontalStackedBarSeries>
 #include <QLabel>
-#include <QLegend>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 
@@ -56,17 +51,16 @@ QList<int> OrdenPorIndice(const Proyecto& proyecto) {
 
 ResultadosCompilacion::ResultadosCompilacion(Interlocutor& interlocutor, QWidget* padre)
     : QWidget(padre), interlocutor_(interlocutor), tblResultados_(new QTableWidget(this)),
-      lblIncompletas_(new QLabel(this)), graficoResultados_(new QChartView(this)),
-      cmdGuardarGrafico_(new QPushButton(QStringLiteral("Guardar gráfico"), this)) {
+      lblIncompletas_(new QLabel(this)), graficoResultados_(new VistaClasificacion(this)),
+      cmdGuardarGrafico_(new QPushButton(QStringLiteral("Guardar gráfico"), this)),
+      cmdInforme_(new QPushButton(QStringLiteral("Informe..."), this)) {
     tblResultados_->setObjectName(QStringLiteral("tblResultados"));
     lblIncompletas_->setObjectName(QStringLiteral("lblIncompletas"));
-    graficoResultados_->setObjectName(QStringLiteral("graficoResultados"));
     cmdGuardarGrafico_->setObjectName(QStringLiteral("cmdGuardarGrafico"));
+    cmdInforme_->setObjectName(QStringLiteral("cmdInforme"));
     tblResultados_->verticalHeader()->hide();
     tblResultados_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lblIncompletas_->setWordWrap(true);
-    graficoResultados_->setRenderHint(QPainter::Antialiasing);
-    graficoResultados_->setMinimumHeight(260);
 
     auto* izquierda = new QVBoxLayout;
     izquierda->addWidget(new QLabel(QStringLiteral("<b>Clasificación de las alternativas</b>"), this));
@@ -74,12 +68,17 @@ ResultadosCompilacion::ResultadosCompilacion(Interlocutor& interlocutor, QWidget
     izquierda->addWidget(lblIncompletas_);
     auto* derecha = new QVBoxLayout;
     derecha->addWidget(graficoResultados_, 1);
-    derecha->addWidget(cmdGuardarGrafico_, 0, Qt::AlignRight);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    botones->addWidget(cmdInforme_);
+    botones->addWidget(cmdGuardarGrafico_);
+    derecha->addLayout(botones);
     auto* capa = new QHBoxLayout(this);
     capa->setContentsMargins(0, 0, 0, 0);
     capa->addLayout(izquierda, 1);
     capa->addLayout(derecha, 1);
     connect(cmdGuardarGrafico_, &QPushButton::clicked, this, &ResultadosCompilacion::GuardarGrafico);
+    connect(cmdInforme_, &QPushButton::clicked, this, &ResultadosCompilacion::informePedido);
 }
 
 void ResultadosCompilacion::Mostrar(const Proyecto& proyecto, char decimal) {
@@ -130,53 +129,12 @@ void ResultadosCompilacion::Mostrar(const Proyecto& proyecto, char decimal) {
                                        incompletas.join(QLatin1Char('\n')));
     lblIncompletas_->setVisible(!incompletas.isEmpty());
 
-    // Bars are laid out from the bottom up: the best alternative goes last, on top.
-    datosGrafico_ = {};
-    QList<int> deAbajoArriba(orden.rbegin(), orden.rend());
-    for (int a : deAbajoArriba)
-        datosGrafico_.categorias << QString::fromStdString(proyecto.alternativas[a].nombre);
-    for (std::size_t r = 0; r < requerimientos.size(); ++r) {
-        QList<double> valores;
-        for (int a : deAbajoArriba) {
-            const auto& propios = proyecto.alternativas[a].requerimientos;
-            valores << (r < propios.size() && propios[r].valor.esNumero() ? propios[r].valor.valor() : 0.0);
-        }
-        datosGrafico_.series.append({QString::fromStdString(requerimientos[r].nombre), valores});
-    }
-    QChart* anterior = graficoResultados_->chart();
-    graficoResultados_->setChart(CrearGrafico(datosGrafico_));
-    delete anterior;
-}
-
-QChart* ResultadosCompilacion::CrearGrafico(const DatosGrafico& datos) {
-    auto* serie = new QHorizontalStackedBarSeries;
-    for (const auto& [nombre, valores] : datos.series) {
-        auto* conjunto = new QBarSet(nombre);
-        conjunto->append(valores);
-        serie->append(conjunto);
-    }
-    auto* grafico = new QChart;
-    grafico->setTitle(QStringLiteral("Índice de cada alternativa por requerimiento"));
-    grafico->addSeries(serie);
-    auto* ejeAlternativas = new QBarCategoryAxis;
-    ejeAlternativas->append(datos.categorias);
-    // The names take the room they need; the bars get what is left.
-    ejeAlternativas->setTruncateLabels(false);
-    auto* ejeIndice = new QValueAxis;
-    ejeIndice->setRange(0.0, 1.0);
-    ejeIndice->setTickCount(6);
-    ejeIndice->setLabelFormat(QStringLiteral("%.1f"));
-    grafico->addAxis(ejeAlternativas, Qt::AlignLeft);
-    grafico->addAxis(ejeIndice, Qt::AlignBottom);
-    serie->attachAxis(ejeAlternativas);
-    serie->attachAxis(ejeIndice);
-    grafico->legend()->setAlignment(Qt::AlignBottom);
-    return grafico;
+    graficoResultados_->setGrafico(GraficoDeClasificacion(proyecto, decimal));
 }
 
 QImage ResultadosCompilacion::ImagenGrafico() const {
     // Drawn afresh at a size chosen for print, not grabbed from the window.
-    return ImagenParaImprimir(CrearGrafico(datosGrafico_));
+    return graficoResultados_->Imagen(kTamanoGraficoImpreso.width());
 }
 
 bool ResultadosCompilacion::GuardarGrafico() {

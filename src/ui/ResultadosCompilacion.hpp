@@ -1,22 +1,21 @@
 #pragma once
 // The results of a compilation at a glance: the alternatives ranked by their
 // index with each requirement's value, incomplete ones listed apart, and a
-// stacked bar chart of each index split by requirement.
+// stacked bar chart of each index split by requirement, and the way to the
+// full report.
 #include "core/Mensajes.hpp"
 #include "core/Proyecto.hpp"
 
 #include <QImage>
 #include <QWidget>
 
-#include <utility>
-
-class QChart;
-class QChartView;
 class QLabel;
 class QPushButton;
 class QTableWidget;
 
 namespace zenta {
+
+class VistaClasificacion;
 
 class ResultadosCompilacion : public QWidget {
     Q_OBJECT
@@ -27,26 +26,23 @@ public:
     void Mostrar(const Proyecto& proyecto, char decimal);
 
     QTableWidget* tabla() const { return tblResultados_; }
-    QChartView* grafico() const { return graficoResultados_; }
+    VistaClasificacion* grafico() const { return graficoResultados_; }
     // Asks where, then saves the chart as a PNG picture drawn for print.
     bool GuardarGrafico();
     QImage ImagenGrafico() const;
 
+signals:
+    // "Informe..." was clicked: the window that shows the results makes the report.
+    void informePedido();
+
 private:
-    // What the chart shows: one bar per alternative (bottom up), one
-    // stacked part per requirement.
-    struct DatosGrafico {
-        QStringList categorias;
-        QList<std::pair<QString, QList<double>>> series;
-    };
-    static QChart* CrearGrafico(const DatosGrafico& datos);
-    DatosGrafico datosGrafico_;
     Interlocutor& interlocutor_;
     QString carpetaInicial_;
     QTableWidget* tblResultados_;
     QLabel* lblIncompletas_;
-    QChartView* graficoResultados_;
+    VistaClasificacion* graficoResultados_;
     QPushButton* cmdGuardarGrafico_;
+    QPushButton* cmdInforme_;
 };
 
 // Alternatives (0-based) with a total, highest index first.

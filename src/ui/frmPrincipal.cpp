@@ -6,6 +6,7 @@
 #include "ui/FondoPrincipal.hpp"
 #include "ui/MenuAnalisis.hpp"
 #include "ui/PanelEtapas.hpp"
+#include "ui/ResultadosCompilacion.hpp"
 #include "ui/Sesion.hpp"
 #include "ui/frmAcercaDe.hpp"
 #include "ui/frmAlternativas.hpp"
@@ -125,6 +126,7 @@ void frmPrincipal::CrearMenus() {
 
     mnuProyecto_ = menu("mnuProyecto", QStringLiteral("&Proyecto"));
     elemento(mnuProyecto_, "mnuCompilar", QStringLiteral("Compilar"), &frmPrincipal::CargarCompilacion);
+    elemento(mnuProyecto_, "mnuInforme", QStringLiteral("&Informe..."), &frmPrincipal::Informe);
     mnuProyecto_->addSeparator();
     elemento(mnuProyecto_, "mnuPropiedades", QStringLiteral("&Propiedades"),
              &frmPrincipal::MostrarPropiedades);
@@ -397,7 +399,12 @@ void frmPrincipal::AbrirCompilacion() {
     frmCompilacion_ = new frmCompilacion(sesion_, this);
     frmCompilacion_->setWindowFlag(Qt::Window);
     frmCompilacion_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(frmCompilacion_->resultados(), &ResultadosCompilacion::informePedido, this, &frmPrincipal::Informe);
     frmCompilacion_->Cargar();
+}
+
+void frmPrincipal::Informe() {
+    GenerarInformeProyecto(sesion_, entornoInforme_, this);
 }
 
 void frmPrincipal::MostrarImportarValores() {

@@ -3,6 +3,8 @@
 // menus, the tool bar, the stage panel, the background panel and the status
 // bar. The commands on the project as a whole live in ComandosProyecto; this
 // window dispatches to them and to the windows it opens.
+#include "ui/ComandoInforme.hpp"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <string>
@@ -46,6 +48,8 @@ public:
     FondoPrincipal* pctFondo() const { return pctFondo_; }
     QMdiArea* areaCliente() const { return mdi_; }
     bool formatoTabla() const;
+    // What "Informe..." asks of the world outside; tests replace it.
+    EntornoInforme& entornoInforme() { return entornoInforme_; }
 
 public slots:
     void Nuevo();
@@ -63,6 +67,8 @@ public slots:
     // that compilation always runs afresh.
     void RecargarCompilacion();
     void MostrarImportarValores();
+    // The results report: from the project menu and the compilation window's results.
+    void Informe();
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -95,6 +101,7 @@ private:
     QPointer<QMdiSubWindow> subventanaValores_;
     QPointer<frmCompilacion> frmCompilacion_;
     void AbrirCompilacion();
+    EntornoInforme entornoInforme_ = EntornoInformePorDefecto();
     QMenu* mnuProyecto_ = nullptr;
     QMenu* mnuVentana_ = nullptr;
     QAction* mnuFichas_ = nullptr;

@@ -10,7 +10,7 @@
 #include "ui/Sesion.hpp"
 #include "ui/frmCompilacion.hpp"
 
-#include <QChartView>
+#include "ui/VistaClasificacion.hpp"
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -100,7 +100,9 @@ void PruebaFrmCompilacion::proyectoCompletoCreaElMismoArchivoQueLaLineaDeOrdenes
     QCOMPARE(tabla->rowCount(), 3);
     QCOMPARE(tabla->item(0, 1)->text(), QStringLiteral("Madera contralaminada (CLT)"));
     QCOMPARE(tabla->horizontalHeaderItem(3)->text(), QStringLiteral("Económico"));
-    QVERIFY(b.ventana->resultados()->grafico()->chart()->series().size() == 1);
+    const GraficoClasificacion& barras = b.ventana->resultados()->grafico()->grafico();
+    QCOMPARE(barras.alternativas.front(), std::string("Madera contralaminada (CLT)"));
+    QCOMPARE(barras.requerimientos.size(), std::size_t(3));
     b.ventana->resize(1100, 760);
     prueba::Capturar(b.ventana.get(), QStringLiteral("frmCompilacion-resultados"));
 
