@@ -47,6 +47,18 @@ const std::vector<Plazo> kPlazos = {
     {"RobustnessValues10", "robustness, 10,000 iterations, weights +-20 % and values +-10 %", true, 10000},
 };
 
+// The report in each format: the example's and the medium project's against
+// their goals, and the cost per indicator and alternative at both sizes.
+struct Informe {
+    const char* nombre;
+    const char* que;
+};
+
+const std::vector<Informe> kInformes = {
+    {"ReportPdf", "PDF"}, {"ReportHtml", "web page"}, {"ReportXlsx", "Excel workbook"}};
+constexpr double kMaximoEjemploMs = 1000;
+constexpr double kMaximoMedianoMs = 5000;
+
 unsigned Nucleos() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
@@ -84,6 +96,9 @@ void Recolector::ReportRuns(const std::vector<Run>& runs) {
         auto lineas = run.counters.find("value_lines");
         if (lineas != run.counters.end())
             m.lineasDeValores = lineas->second.value;
+        auto tamano = run.counters.find("indicator_alternatives");
+        if (tamano != run.counters.end())
+            m.indicadoresAlternativas = tamano->second.value;
         auto [it, nueva] = medidas_.emplace(run.run_name.function_name, m);
         // The fastest repetition by each clock.
         if (!nueva && m.segundos < it->second.segundos) {
@@ -172,6 +187,29 @@ bool ImprimirResumen(std::ostream& out, const std::map<std::string, Medida>& med
             todas = todas && ms <= p.maximoMs;
         } else {
             out << ", no goal, shown for reference";
+        }
+        out << '\n';
+    }
+    for (const auto& informe : kInformes) {
+        const Medida* e = Buscar(medidas, std::string(informe.nombre) + "/example");
+        const Medida* m = Buscar(medidas, std::string(informe.nombre) + "/medium");
+        const Medida* s = Buscar(medidas, std::string(informe.nombre) + "/stress");
+        out << "  " << informe.nombre << " (report as " << informe.que << "): ";
+        if (!e || !m) {
+            out << "not measured\n";
+            continue;
+        }
+        out << "example ms " << Veredicto(e->segundos * 1e3, kMaximoEjemploMs) << "; medium ms "
+            << Veredicto(m->segundos * 1e3, kMaximoMedianoMs);
+        todas = todas && e->segundos * 1e3 <= kMaximoEjemploMs && m->segundos * 1e3 <= kMaximoMedianoMs;
+        if (s && m->indicadoresAlternativas > 0 && s->indicadoresAlternativas > 0) {
+            const double pm = m->segundos / m->indicadoresAlternativas * 1e6;
+            const double ps = s->segundos / s->indicadoresAlternativas * 1e6;
+            char texto[160];
+            std::snprintf(texto, sizeof texto,
+                          "; stress %.0f ms; us per indicator x alternative %.1f -> %.1f (x %.2f)",
+                          s->segundos * 1e3, pm, ps, ps / pm);
+            out << texto;
         }
         out << '\n';
     }

@@ -14,6 +14,7 @@ struct Medida {
     double segundos = 0;       // per iteration, CPU time of the measuring thread
     double segundosReales = 0; // per iteration, wall clock
     double lineasDeValores = 0;
+    double indicadoresAlternativas = 0; // the report's size: indicators times alternatives
 };
 
 class Recolector : public benchmark::ConsoleReporter {

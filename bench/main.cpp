@@ -6,6 +6,8 @@
 
 #include "core/Archivos.hpp"
 
+#include <QGuiApplication>
+
 #include <cstring>
 #include <iostream>
 
@@ -23,6 +25,12 @@ int main(int argc, char** argv) {
             argv[resto++] = argv[i];
     }
     argc = resto;
+
+    // The report draws with Qt GUI, on the offscreen platform as the command-line tool does.
+    int argcQt = 3;
+    char nombre[] = "zenta_bench", opcion[] = "-platform", plataforma[] = "offscreen";
+    char* argvQt[] = {nombre, opcion, plataforma, nullptr};
+    QGuiApplication aplicacion(argcQt, argvQt);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -15,7 +15,8 @@ SeccionDocumento Cabecera(const ContenidoInforme& c) {
     t.clase = "cabecera";
     t.cabecera = {{CeldaTexto("Dato"), CeldaTexto("Valor")}};
     auto fila = [&](std::string nombre, std::string valor) {
-        t.filas.push_back({CeldaTexto(std::move(nombre)), CeldaTexto(valor.empty() ? std::string(kSinValor) : std::move(valor))});
+        t.filas.push_back({CeldaTexto(std::move(nombre)),
+                           CeldaTexto(valor.empty() ? std::string(kSinValor) : std::move(valor))});
     };
     fila("Proyecto", h.proyecto);
     fila("Descripción del proyecto", h.descripcionProyecto);

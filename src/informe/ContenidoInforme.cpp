@@ -23,7 +23,8 @@ double Fraccion(const NodoRequerimiento& nodo) {
 std::optional<double> Abscisa(const FuncionPreparada& preparada, std::span<const ValorEntrada> celda) {
     const FuncionValor& f = preparada.funcion();
     if (f.tipo == TipoFuncion::Continua || f.tipo == TipoFuncion::Escalon)
-        return !celda.empty() && !celda[0].esVacio() ? std::optional<double>(celda[0].numero()) : std::nullopt;
+        return !celda.empty() && !celda[0].esVacio() ? std::optional<double>(celda[0].numero())
+                                                     : std::nullopt;
     if (f.tipo != TipoFuncion::Puntuacion || celda.size() < f.elementos.size())
         return std::nullopt;
     double suma = 0.0;

@@ -33,8 +33,8 @@ struct PuestoInforme {
 struct NodoInforme {
     std::string codigo, nombre;
     NivelNodo nivel = NivelNodo::Requerimiento;
-    int profundidad = 0; // 0 requirement, 1 criterion, 2 subcriterion
-    double peso = 0.0;   // percent among its siblings
+    int profundidad = 0;   // 0 requirement, 1 criterion, 2 subcriterion
+    double peso = 0.0;     // percent among its siblings
     double pesoRuta = 0.0; // product of the weights on its path, itself included, as a fraction
     // Per complete alternative (ContenidoInforme::completas): the node's value
     // as the evaluation gives it (its weighted share of the total), and that
@@ -66,8 +66,8 @@ struct ExclusionInforme {
 
 // The winner under one requirement's or criterion's weight.
 struct SensibilidadInforme {
-    int nodo = 0;        // index into ContenidoInforme::nodos
-    double peso = 0.0;   // its weight, percent
+    int nodo = 0;          // index into ContenidoInforme::nodos
+    double peso = 0.0;     // its weight, percent
     double hermanos = 0.0; // the sum of its group's weights, the most it can take
     // The weights between which today's winner stays on top.
     double desde = 0.0, hasta = 0.0;

@@ -17,11 +17,11 @@ enum class Alineacion { Izquierda, Centro, Derecha };
 struct CeldaDocumento {
     std::string texto;
     Alineacion alineacion = Alineacion::Izquierda;
-    std::optional<double> valor;     // the exact number the text shows (kept by the web page)
-    std::optional<double> tono;      // 0 to 1: shaded on the satisfaction colour scale
-    int sangria = 0;                 // levels of the tree
-    bool destacada = false;          // bold
-    std::string segunda;             // a second, smaller line (a node's satisfaction)
+    std::optional<double> valor; // the exact number the text shows (kept by the web page)
+    std::optional<double> tono;  // 0 to 1: shaded on the satisfaction colour scale
+    int sangria = 0;             // levels of the tree
+    bool destacada = false;      // bold
+    std::string segunda;         // a second, smaller line (a node's satisfaction)
 };
 
 using FilaDocumento = std::vector<CeldaDocumento>;

@@ -8,7 +8,8 @@ std::vector<ExclusionInforme> ExclusionesInforme(const Proyecto& proyecto, const
                                                  char) {
     std::vector<ExclusionInforme> exclusiones;
     for (std::size_t a = 0; a < contenido.alternativas.size(); ++a) {
-        if (std::find(contenido.completas.begin(), contenido.completas.end(), int(a)) != contenido.completas.end())
+        if (std::find(contenido.completas.begin(), contenido.completas.end(), int(a)) !=
+            contenido.completas.end())
             continue;
         ExclusionInforme e{int(a), {}};
         for (const IndicadorInforme& ind : contenido.indicadores)

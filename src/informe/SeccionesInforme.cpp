@@ -36,12 +36,14 @@ TablaDocumento TablaNodos(const ContenidoInforme& c, char decimal) {
     t.clase = "nodos";
     t.columnasFijas = 2;
     t.nombreColumnas = "alternativas";
-    t.cabecera.push_back(CabeceraAlternativas(c, orden, {CeldaTexto("Nodo"), CeldaTexto("Peso", Alineacion::Derecha)}));
+    t.cabecera.push_back(
+        CabeceraAlternativas(c, orden, {CeldaTexto("Nodo"), CeldaTexto("Peso", Alineacion::Derecha)}));
     FilaDocumento total{CeldaTexto("Índice"), CeldaTexto("100 %", Alineacion::Derecha)};
     total[0].destacada = true;
     for (std::size_t k : orden) {
-        const auto& puesto = *std::find_if(c.clasificacion.begin(), c.clasificacion.end(),
-                                           [&](const PuestoInforme& p) { return p.alternativa == c.completas[k]; });
+        const auto& puesto =
+            *std::find_if(c.clasificacion.begin(), c.clasificacion.end(),
+                          [&](const PuestoInforme& p) { return p.alternativa == c.completas[k]; });
         CeldaDocumento celda = CeldaNumero(puesto.total, TextoFijo(puesto.total, 6, decimal));
         celda.destacada = true;
         total.push_back(std::move(celda));
@@ -50,7 +52,8 @@ TablaDocumento TablaNodos(const ContenidoInforme& c, char decimal) {
     for (const NodoInforme& n : c.nodos) {
         if (n.nivel == NivelNodo::Indicador)
             continue;
-        FilaDocumento fila{CeldaTexto(CodigoYNombre(n)), CeldaTexto(TextoPeso(n.peso, decimal), Alineacion::Derecha)};
+        FilaDocumento fila{CeldaTexto(CodigoYNombre(n)),
+                           CeldaTexto(TextoPeso(n.peso, decimal), Alineacion::Derecha)};
         fila[0].sangria = n.profundidad;
         fila[0].destacada = n.nivel == NivelNodo::Requerimiento;
         for (std::size_t k : orden)
@@ -90,11 +93,13 @@ TablaDocumento TablaIndicador(const ContenidoInforme& c, const IndicadorInforme&
             celda.valor = v.entrada[0].numero();
         entrada.push_back(std::move(celda));
         if (v.normalizado.esNumero()) {
-            CeldaDocumento n = CeldaNumero(v.normalizado.valor(), TextoFijo(v.normalizado.valor(), 4, decimal));
+            CeldaDocumento n =
+                CeldaNumero(v.normalizado.valor(), TextoFijo(v.normalizado.valor(), 4, decimal));
             n.tono = v.normalizado.valor();
             normalizado.push_back(std::move(n));
         } else {
-            normalizado.push_back(CeldaTexto(v.normalizado.esError() ? "Error" : kSinValor, Alineacion::Derecha));
+            normalizado.push_back(
+                CeldaTexto(v.normalizado.esError() ? "Error" : kSinValor, Alineacion::Derecha));
         }
     }
     t.cabecera.push_back(std::move(cabecera));
@@ -116,13 +121,14 @@ TablaDocumento TablaSensibilidad(const ContenidoInforme& c, char decimal) {
         const NodoInforme& n = c.nodos[std::size_t(s.nodo)];
         FilaDocumento fila{CeldaTexto(CodigoYNombre(n)), CeldaNumero(s.peso, TextoPeso(s.peso, decimal)),
                            CeldaTexto(TextoPeso(s.desde, decimal) + " y " + TextoPeso(s.hasta, decimal),
-                                 Alineacion::Derecha)};
+                                      Alineacion::Derecha)};
         fila[0].sangria = n.profundidad;
         std::string cambios;
         for (const auto& cambio : s.cambios)
             cambios += (cambios.empty() ? "" : "; ") + std::string("con ") + TextoPeso(cambio.peso, decimal) +
                        ": " + Ganadora(c, cambio.de) + " → " + Ganadora(c, cambio.a);
-        fila.push_back(CeldaTexto(cambios.empty() ? "ninguno: gana siempre " + Ganadora(c, c.ganadora) : cambios));
+        fila.push_back(
+            CeldaTexto(cambios.empty() ? "ninguno: gana siempre " + Ganadora(c, c.ganadora) : cambios));
         t.filas.push_back(std::move(fila));
     }
     return t;
@@ -137,7 +143,8 @@ std::string TextoModoPesos(const OpcionesRobustez& o, char decimal) {
 void Robustez(SeccionDocumento& s, const ContenidoInforme& c, char decimal) {
     s.bloques.push_back(ParrafoDocumento{"Robustez", EstiloParrafo::Subtitulo});
     if (!c.robustez) {
-        s.bloques.push_back(ParrafoDocumento{"No se ha calculado la robustez de este resultado.", EstiloParrafo::Nota});
+        s.bloques.push_back(
+            ParrafoDocumento{"No se ha calculado la robustez de este resultado.", EstiloParrafo::Nota});
         return;
     }
     const OpcionesRobustez& o = c.robustez->opciones;
@@ -145,8 +152,9 @@ void Robustez(SeccionDocumento& s, const ContenidoInforme& c, char decimal) {
     s.bloques.push_back(ParrafoDocumento{
         std::to_string(r.iteraciones) + " iteraciones (semilla " + std::to_string(r.semilla) + "), " +
         TextoModoPesos(o, decimal) + ", valores variados ±" + TextoPeso(o.porcentajeValores, decimal) + "."});
-    s.bloques.push_back(ParrafoDocumento{"Ganadora más probable: " + Ganadora(c, r.ganadora) + ", primera en el " +
-                                         TextoPorcentaje(r.cuotaGanadora, decimal) + " de las iteraciones."});
+    s.bloques.push_back(ParrafoDocumento{"Ganadora más probable: " + Ganadora(c, r.ganadora) +
+                                         ", primera en el " + TextoPorcentaje(r.cuotaGanadora, decimal) +
+                                         " de las iteraciones."});
     TablaDocumento t;
     t.clase = "robustez";
     t.nombreColumnas = "puestos";
@@ -185,9 +193,10 @@ SeccionDocumento SeccionNodos(const ContenidoInforme& c, char decimal) {
     s.bloques.push_back(ParrafoDocumento{
         "Cada celda da la contribución del nodo al índice de la alternativa (su parte ponderada del total) "
         "y, debajo, su satisfacción: la contribución dividida por el producto de los pesos de su ruta "
-        "(«" + std::string(kSinValor) + "» cuando ese producto es 0). El color sigue la satisfacción."});
-    s.bloques.push_back(
-        GraficoDocumento{EscalaSatisfaccion{decimal}, 360.0, 40.0, "Escala de colores de la satisfacción, de 0 a 1"});
+        "(«" +
+        std::string(kSinValor) + "» cuando ese producto es 0). El color sigue la satisfacción."});
+    s.bloques.push_back(GraficoDocumento{EscalaSatisfaccion{decimal}, 360.0, 40.0,
+                                         "Escala de colores de la satisfacción, de 0 a 1"});
     s.bloques.push_back(TablaNodos(c, decimal));
     return s;
 }
@@ -195,8 +204,9 @@ SeccionDocumento SeccionNodos(const ContenidoInforme& c, char decimal) {
 SeccionDocumento SeccionIndicadores(const ContenidoInforme& c, char decimal) {
     SeccionDocumento s{"4. Indicadores", {}};
     s.bloques.push_back(ParrafoDocumento{
-        "Para cada indicador: su unidad, su peso en la ruta (el producto de los pesos desde el requerimiento), "
-        "el valor que se introdujo para cada alternativa (el total de etapas y componentes) y su valor "
+        "Para cada indicador: su unidad, su peso en la ruta (el producto de los pesos desde el "
+        "requerimiento), el valor que se introdujo para cada alternativa (el total de etapas y componentes) "
+        "y su valor "
         "normalizado. En la gráfica de la función de valor, cada alternativa se marca con su número."});
     for (const IndicadorInforme& ind : c.indicadores) {
         const NodoInforme& n = c.nodos[std::size_t(ind.nodo)];
@@ -219,9 +229,9 @@ SeccionDocumento SeccionExclusiones(const ContenidoInforme& c) {
         s.bloques.push_back(ParrafoDocumento{"Todas las alternativas están completas y tienen índice."});
         return s;
     }
-    s.bloques.push_back(ParrafoDocumento{
-        "Estas alternativas no tienen índice: a cada una le faltan los valores de los indicadores que se indican, "
-        "o alguno no es admisible."});
+    s.bloques.push_back(ParrafoDocumento{"Estas alternativas no tienen índice: a cada una le faltan los "
+                                         "valores de los indicadores que se indican, "
+                                         "o alguno no es admisible."});
     TablaDocumento t;
     t.clase = "exclusiones";
     t.cabecera.push_back({CeldaTexto("Alternativa"), CeldaTexto("Indicador y motivo")});
@@ -229,7 +239,8 @@ SeccionDocumento SeccionExclusiones(const ContenidoInforme& c) {
         if (e.motivos.empty())
             t.filas.push_back({CeldaTexto(NombreNumerado(c, e.alternativa)), CeldaTexto(kSinValor)});
         for (std::size_t m = 0; m < e.motivos.size(); ++m)
-            t.filas.push_back({CeldaTexto(m == 0 ? NombreNumerado(c, e.alternativa) : ""), CeldaTexto(e.motivos[m])});
+            t.filas.push_back(
+                {CeldaTexto(m == 0 ? NombreNumerado(c, e.alternativa) : ""), CeldaTexto(e.motivos[m])});
     }
     s.bloques.push_back(std::move(t));
     return s;
@@ -240,7 +251,8 @@ SeccionDocumento SeccionSensibilidad(const ContenidoInforme& c, char decimal) {
     s.bloques.push_back(ParrafoDocumento{
         "Hoy gana " + Ganadora(c, c.ganadora) +
         ". Para cada requerimiento y criterio, los pesos entre los que seguiría ganando si solo cambiara ese "
-        "peso (los de sus hermanos se reparten el resto en su proporción), y los pesos en los que cambiaría la "
+        "peso (los de sus hermanos se reparten el resto en su proporción), y los pesos en los que cambiaría "
+        "la "
         "ganadora."});
     s.bloques.push_back(TablaSensibilidad(c, decimal));
     Robustez(s, c, decimal);

@@ -126,8 +126,10 @@ private:
             if (partes.size() > 1)
                 Texto(QString::fromStdString(tabla.nombreColumnas.substr(0, 1)).toUpper() +
                           QString::fromStdString(tabla.nombreColumnas.substr(1)) +
-                          QStringLiteral(" %1 a %2 de %3").arg(parte.primera).arg(parte.ultima).arg(
-                              maqueta->columnasVariables()),
+                          QStringLiteral(" %1 a %2 de %3")
+                              .arg(parte.primera)
+                              .arg(parte.ultima)
+                              .arg(maqueta->columnasVariables()),
                       FuenteInforme(8, true), QColor(80, 80, 90), 2.0);
             Parte(maqueta, tabla, parte);
             y_ += kSeparacion;
@@ -135,7 +137,8 @@ private:
     }
 
     // One part of a table, its heading rows on top of every page it runs onto.
-    void Parte(const std::shared_ptr<MaquetaTabla>& maqueta, const TablaDocumento& tabla, const ParteTabla& parte) {
+    void Parte(const std::shared_ptr<MaquetaTabla>& maqueta, const TablaDocumento& tabla,
+               const ParteTabla& parte) {
         double cabecera = 0.0;
         for (const auto& fila : tabla.cabecera)
             cabecera += maqueta->AltoFila(fila, parte, true);
@@ -153,8 +156,8 @@ private:
         }
     }
 
-    void Fila(const std::shared_ptr<MaquetaTabla>& maqueta, const FilaDocumento& fila, const ParteTabla& parte,
-              bool cabecera) {
+    void Fila(const std::shared_ptr<MaquetaTabla>& maqueta, const FilaDocumento& fila,
+              const ParteTabla& parte, bool cabecera) {
         const double alto = maqueta->AltoFila(fila, parte, cabecera);
         const QPointF origen = Origen();
         const FilaDocumento* f = &fila;
@@ -171,8 +174,9 @@ void PintarMarco(QPainter& p, const Documento& d, bool apaisada, int numero, int
     const double alto = apaisada ? kA4.width() : kA4.height();
     p.setFont(FuenteInforme(7));
     p.setPen(QColor(110, 110, 120));
-    p.drawText(QRectF(kMargen, kMargen - 6.0, ancho, 12.0), Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetricsF(p.font()).elidedText(QString::fromStdString(d.titulo), Qt::ElideRight, ancho * 0.8));
+    p.drawText(
+        QRectF(kMargen, kMargen - 6.0, ancho, 12.0), Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetricsF(p.font()).elidedText(QString::fromStdString(d.titulo), Qt::ElideRight, ancho * 0.8));
     p.drawLine(QPointF(kMargen, kMargen + 8.0), QPointF(kMargen + ancho, kMargen + 8.0));
     p.drawText(QRectF(kMargen, alto - kMargen + 4.0, ancho, 12.0), Qt::AlignHCenter | Qt::AlignVCenter,
                QStringLiteral("Página %1 de %2").arg(numero).arg(total));

@@ -94,7 +94,7 @@ QColor ColorSatisfaccion(double valor) {
 }
 
 QColor ColorRequerimiento(std::size_t r) {
-    static const QColor paleta[] = {{31, 95, 139},  {230, 140, 30}, {60, 150, 80},  {190, 60, 60},
+    static const QColor paleta[] = {{31, 95, 139},  {230, 140, 30}, {60, 150, 80},   {190, 60, 60},
                                     {130, 90, 170}, {140, 100, 70}, {210, 110, 170}, {110, 110, 110},
                                     {170, 170, 40}, {40, 170, 180}};
     return paleta[r % std::size(paleta)];
@@ -112,7 +112,7 @@ void PintarClasificacion(QPainter& p, const QRectF& zona, const GraficoClasifica
     const Leyenda leyenda = Colocar(g, zona.width(), texto);
     const double nombres = AnchoNombres(g, zona.width(), texto);
     const double ejeAlto = texto * 2.0;
-    QRectF barras(zona.left() + nombres, zona.top() + texto * 0.5, zona.width() - nombres - texto,
+    QRectF barras(zona.left() + nombres, zona.top() + texto * 0.5, zona.width() - nombres - texto * 1.8,
                   zona.height() - leyenda.alto - ejeAlto - texto);
     // Bars no thicker than a few lines of text, however tall the room.
     const double fila =
@@ -145,8 +145,8 @@ void PintarClasificacion(QPainter& p, const QRectF& zona, const GraficoClasifica
         const QRectF caja = leyenda.cajas[r].translated(origen);
         p.fillRect(QRectF(caja.left(), caja.center().y() - texto * 0.45, texto * 0.9, texto * 0.9),
                    ColorRequerimiento(r));
-        Texto(p, caja.adjusted(texto * 1.4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, Q(g.requerimientos[r]),
-              fuente);
+        Texto(p, caja.adjusted(texto * 1.4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+              Q(g.requerimientos[r]), fuente);
     }
     p.restore();
 }
@@ -163,8 +163,8 @@ void PintarFuncionValor(QPainter& p, const QRectF& zona, const GraficoFuncionVal
         const QPointF punto = PuntoCurva(area, *escala, escala->lo, y);
         p.setPen(QPen(kRejilla, texto * 0.06, Qt::DashLine));
         p.drawLine(QPointF(area.left(), punto.y()), QPointF(area.right(), punto.y()));
-        Texto(p, QRectF(zona.left(), punto.y() - texto, texto * 2.8, texto * 2), Qt::AlignRight | Qt::AlignVCenter,
-              Cifra(y, 1, g.decimal), fuente);
+        Texto(p, QRectF(zona.left(), punto.y() - texto, texto * 2.8, texto * 2),
+              Qt::AlignRight | Qt::AlignVCenter, Cifra(y, 1, g.decimal), fuente);
     }
     for (double x : {escala->lo, (escala->lo + escala->hi) / 2, escala->hi}) {
         const QPointF punto = PuntoCurva(area, *escala, x, 0.0);
@@ -192,11 +192,12 @@ void PintarFuncionValor(QPainter& p, const QRectF& zona, const GraficoFuncionVal
 
 void PintarEscala(QPainter& p, const QRectF& zona, const EscalaSatisfaccion& escala, double texto) {
     p.save();
-    const QRectF banda(zona.left() + texto, zona.top(), zona.width() - 2 * texto, zona.height() - texto * 1.8);
+    const QRectF banda(zona.left() + texto, zona.top(), zona.width() - 2 * texto,
+                       zona.height() - texto * 1.8);
     constexpr int kPasos = 50;
     for (int i = 0; i < kPasos; ++i)
-        p.fillRect(QRectF(banda.left() + banda.width() * i / kPasos, banda.top(), banda.width() / kPasos + 0.5,
-                          banda.height()),
+        p.fillRect(QRectF(banda.left() + banda.width() * i / kPasos, banda.top(),
+                          banda.width() / kPasos + 0.5, banda.height()),
                    ColorSatisfaccion((i + 0.5) / kPasos));
     p.setPen(QPen(kTinta, texto * 0.06));
     p.setBrush(Qt::NoBrush);

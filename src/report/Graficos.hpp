@@ -22,12 +22,14 @@ QColor ColorRequerimiento(std::size_t r);
 
 // One horizontal bar per alternative, stacked by requirement, on an index
 // axis from 0 to 1, with the requirements' legend below.
-void PintarClasificacion(QPainter& pintor, const QRectF& zona, const GraficoClasificacion& grafico, double texto);
+void PintarClasificacion(QPainter& pintor, const QRectF& zona, const GraficoClasificacion& grafico,
+                         double texto);
 // The height the ranking chart needs for its bars, legend and axis.
 double AltoClasificacion(const GraficoClasificacion& grafico, double ancho, double texto);
 
 // The value function with each alternative's value marked by its number.
-void PintarFuncionValor(QPainter& pintor, const QRectF& zona, const GraficoFuncionValor& grafico, double texto);
+void PintarFuncionValor(QPainter& pintor, const QRectF& zona, const GraficoFuncionValor& grafico,
+                        double texto);
 
 // The colour scale from 0 to 1.
 void PintarEscala(QPainter& pintor, const QRectF& zona, const EscalaSatisfaccion& escala, double texto);

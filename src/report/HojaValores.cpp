@@ -82,9 +82,11 @@ private:
         if (hoja_)
             hoja_->Terminar();
         ++hojas_;
-        hoja_ = std::make_unique<HojaExcel>(libro_, hojas_ == 1 ? "Valores" : "Valores " + std::to_string(hojas_));
-        hoja_->Cabecera({"Código", "Indicador", "Etapa", "Componente", "Elemento", "Alternativa", "Valor", "Unidad"},
-                        f_.cabecera);
+        hoja_ = std::make_unique<HojaExcel>(libro_,
+                                            hojas_ == 1 ? "Valores" : "Valores " + std::to_string(hojas_));
+        hoja_->Cabecera(
+            {"Código", "Indicador", "Etapa", "Componente", "Elemento", "Alternativa", "Valor", "Unidad"},
+            f_.cabecera);
         fila_ = 1;
     }
 
@@ -99,8 +101,8 @@ private:
 
 } // namespace
 
-void HojasValores(lxw_workbook* libro, const Proyecto& proyecto, const ContenidoInforme&, const Formatos& formatos,
-                  const OpcionesLibro& opciones) {
+void HojasValores(lxw_workbook* libro, const Proyecto& proyecto, const ContenidoInforme&,
+                  const Formatos& formatos, const OpcionesLibro& opciones) {
     const auto componentes = NombresComponentes(proyecto.modelo);
     const auto etapas = NombresEtapas(proyecto.modelo);
     EscritorValores escritor(libro, formatos, opciones);
@@ -118,12 +120,13 @@ void HojasValores(lxw_workbook* libro, const Proyecto& proyecto, const Contenido
                         const ValorEntrada& celda = v->valor(c, e, j);
                         if (celda.esVacio())
                             continue;
-                        escritor.Fila({codigo, nodo.nombre,
-                                       std::size_t(e) < etapas.size() ? etapas[std::size_t(e)] : std::string(),
-                                       std::size_t(c) < componentes.size() ? componentes[std::size_t(c)]
-                                                                           : std::string(),
-                                       NombreRanura(nodo.funcion, j), alt.nombre},
-                                      celda, nodo.funcion.unidad);
+                        escritor.Fila(
+                            {codigo, nodo.nombre,
+                             std::size_t(e) < etapas.size() ? etapas[std::size_t(e)] : std::string(),
+                             std::size_t(c) < componentes.size() ? componentes[std::size_t(c)]
+                                                                 : std::string(),
+                             NombreRanura(nodo.funcion, j), alt.nombre},
+                            celda, nodo.funcion.unidad);
                     }
         }
     });

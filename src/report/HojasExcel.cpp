@@ -24,11 +24,16 @@ const char* Nivel(NivelNodo nivel) {
 }
 
 std::vector<std::pair<std::string, std::string>> DatosCabecera(const CabeceraInforme& h) {
-    return {{"Proyecto", h.proyecto},          {"Descripción del proyecto", h.descripcionProyecto},
-            {"Modelo", h.modelo},              {"Descripción del modelo", h.descripcionModelo},
-            {"Referencia", h.referencia},      {"Versión", h.version},
-            {"Fecha del modelo", h.fecha},     {"Lugar", h.localizacion},
-            {"Autor", h.autor},                {"Fecha del informe", h.fechaInforme}};
+    return {{"Proyecto", h.proyecto},
+            {"Descripción del proyecto", h.descripcionProyecto},
+            {"Modelo", h.modelo},
+            {"Descripción del modelo", h.descripcionModelo},
+            {"Referencia", h.referencia},
+            {"Versión", h.version},
+            {"Fecha del modelo", h.fecha},
+            {"Lugar", h.localizacion},
+            {"Autor", h.autor},
+            {"Fecha del informe", h.fechaInforme}};
 }
 
 // The ranking's bars, one series per requirement, the best alternative on top.
@@ -152,8 +157,8 @@ void HojaSensibilidad(lxw_workbook* libro, const ContenidoInforme& c, const Form
         hoja.Numero(fila, 7, s.hasta / 100.0, f.peso);
         std::string cambios;
         for (const auto& cambio : s.cambios)
-            cambios += (cambios.empty() ? "" : "; ") + TextoFijo(cambio.peso, 2, '.') + " %: " +
-                       c.alternativas[std::size_t(c.completas[std::size_t(cambio.de)])] + " → " +
+            cambios += (cambios.empty() ? "" : "; ") + TextoFijo(cambio.peso, 2, '.') +
+                       " %: " + c.alternativas[std::size_t(c.completas[std::size_t(cambio.de)])] + " → " +
                        c.alternativas[std::size_t(c.completas[std::size_t(cambio.a)])];
         hoja.Texto(fila, 8, cambios);
         ++fila;

@@ -36,8 +36,8 @@ const char* ExtensionInforme(FormatoInforme formato) {
     return "xlsx";
 }
 
-std::string GenerarInforme(FormatoInforme formato, const Proyecto& proyecto, const ContenidoInforme& contenido,
-                           char decimal, const ProgresoInforme& progreso) {
+std::string GenerarInforme(FormatoInforme formato, const Proyecto& proyecto,
+                           const ContenidoInforme& contenido, char decimal, const ProgresoInforme& progreso) {
     auto parte = [&](double hecho) {
         if (progreso)
             progreso(std::clamp(hecho, 0.0, 1.0));

@@ -24,7 +24,8 @@ using ProgresoInforme = std::function<void(double hecho)>;
 // The report's bytes. Needs a QGuiApplication for PDF and web page (the
 // offscreen platform will do). Throws ErrorZenta when the workbook cannot
 // be written.
-std::string GenerarInforme(FormatoInforme formato, const Proyecto& proyecto, const ContenidoInforme& contenido,
-                           char decimal, const ProgresoInforme& progreso = {});
+std::string GenerarInforme(FormatoInforme formato, const Proyecto& proyecto,
+                           const ContenidoInforme& contenido, char decimal,
+                           const ProgresoInforme& progreso = {});
 
 } // namespace zenta

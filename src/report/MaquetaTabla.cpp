@@ -57,8 +57,9 @@ MaquetaTabla::MaquetaTabla(const TablaDocumento& tabla, double texto)
     for (std::size_t c = 0; c < columnas; ++c) {
         // A heading may wrap, but never inside a word.
         const double minimo = std::max({cuerpo[c], palabra[c], texto * 3});
-        anchos_.push_back(std::min(std::max(minimo, std::min(cabecera[c], std::max(minimo, texto * kAnchoCabecera))),
-                                   texto * kAnchoMaximo));
+        anchos_.push_back(
+            std::min(std::max(minimo, std::min(cabecera[c], std::max(minimo, texto * kAnchoCabecera))),
+                     texto * kAnchoMaximo));
         // Narrowest it may be made: long texts wrapped, never inside a word.
         minimos_.push_back(std::min(anchos_.back(), std::max(palabra[c], texto * kAnchoEstrecho)));
     }
@@ -68,7 +69,8 @@ double MaquetaTabla::AnchoCelda(const CeldaDocumento& celda, bool cabecera) cons
     const QFontMetricsF m(Fuente(celda, cabecera));
     double ancho = m.horizontalAdvance(QString::fromStdString(celda.texto));
     if (!celda.segunda.empty())
-        ancho = std::max(ancho, QFontMetricsF(pequena_).horizontalAdvance(QString::fromStdString(celda.segunda)));
+        ancho =
+            std::max(ancho, QFontMetricsF(pequena_).horizontalAdvance(QString::fromStdString(celda.segunda)));
     // A little room over the padding, so that the same sum taken apart again never falls short.
     return ancho + texto_ * (1.0 + celda.sangria * 1.2);
 }
@@ -179,7 +181,8 @@ void MaquetaTabla::PintarFila(QPainter& p, QPointF origen, const FilaDocumento& 
         p.drawRect(caja);
         if (!celda)
             continue;
-        const QRectF dentro = caja.adjusted(texto_ * (0.4 + celda->sangria * 1.2), texto_ * 0.3, -texto_ * 0.4, 0);
+        const QRectF dentro =
+            caja.adjusted(texto_ * (0.4 + celda->sangria * 1.2), texto_ * 0.3, -texto_ * 0.4, 0);
         const QFont& fuente = Fuente(*celda, cabecera);
         p.setPen(kTinta);
         p.setFont(fuente);

@@ -3,6 +3,7 @@
 #include "core/Archivos.hpp"
 #include "core/Errores.hpp"
 #include "core/Rutas.hpp"
+#include "ui/Estilo.hpp"
 #include "ui/Sesion.hpp"
 #include "ui/frmInforme.hpp"
 
@@ -39,8 +40,9 @@ std::optional<std::string> PedirRuta(Sesion& sesion, FormatoInforme formato) {
     dialogo.titulo = "Guardar informe como...";
     dialogo.filtro = Filtro(formato);
     const std::string base = p.ruta.empty() ? p.nombre : NombreBase(p.ruta);
-    dialogo.nombreArchivo = Unir(p.ruta.empty() ? sesion.carpetas().proyectos : Directorio(p.ruta),
-                                 (base.empty() ? std::string("informe") : base) + "." + ExtensionInforme(formato));
+    dialogo.nombreArchivo =
+        Unir(p.ruta.empty() ? sesion.carpetas().proyectos : Directorio(p.ruta),
+             (base.empty() ? std::string("informe") : base) + "." + ExtensionInforme(formato));
     auto ruta = sesion.interlocutor().ElegirArchivo(dialogo);
     if (ruta && FormatoDeRuta(*ruta) != formato)
         *ruta += std::string(".") + ExtensionInforme(formato);
@@ -70,7 +72,8 @@ EntornoInforme EntornoInformePorDefecto() {
     return entorno;
 }
 
-std::optional<std::string> GenerarInformeProyecto(Sesion& sesion, const EntornoInforme& entorno, QWidget* padre) {
+std::optional<std::string> GenerarInformeProyecto(Sesion& sesion, const EntornoInforme& entorno,
+                                                  QWidget* padre) {
     const Proyecto& proyecto = sesion.proyecto();
     const DatosAnalisis datos = PrepararAnalisis(proyecto);
     if (SinInforme(sesion, datos.estado))
@@ -83,10 +86,11 @@ std::optional<std::string> GenerarInformeProyecto(Sesion& sesion, const EntornoI
         return std::nullopt;
 
     std::unique_ptr<QProgressDialog> progreso;
-    if (static_cast<long long>(proyecto.numIndicadores) * static_cast<long long>(proyecto.alternativas.size()) >=
+    if (static_cast<long long>(proyecto.numIndicadores) *
+            static_cast<long long>(proyecto.alternativas.size()) >=
         entorno.tamanoProgreso) {
-        progreso = std::make_unique<QProgressDialog>(QStringLiteral("Preparando el informe..."), QString(), 0, 100,
-                                                     padre);
+        progreso = std::make_unique<QProgressDialog>(QStringLiteral("Preparando el informe..."), QString(), 0,
+                                                     100, padre);
         progreso->setObjectName(QStringLiteral("prgInforme"));
         progreso->setWindowTitle(QStringLiteral("Informe de resultados"));
         progreso->setWindowModality(Qt::WindowModal);
@@ -94,7 +98,7 @@ std::optional<std::string> GenerarInformeProyecto(Sesion& sesion, const EntornoI
         progreso->setValue(0);
         progreso->show();
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto espera = std::make_unique<CursorEspera>();
     PedidoInforme pedido;
     pedido.decimal = sesion.decimal();
     pedido.fecha = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
@@ -113,14 +117,14 @@ std::optional<std::string> GenerarInformeProyecto(Sesion& sesion, const EntornoI
         GuardarArchivoAtomico(*ruta, bytes);
         escrito = ruta;
     } catch (const ErrorZenta& e) {
-        QApplication::restoreOverrideCursor();
+        espera.reset();
         progreso.reset();
-        sesion.interlocutor().Mostrar({"ZENTA USUARIO: Error",
-                                       "No se ha podido guardar el informe en " + *ruta + ".\r\n" + e.descripcion(),
-                                       Icono::Critico});
+        sesion.interlocutor().Mostrar(
+            {"ZENTA USUARIO: Error",
+             "No se ha podido guardar el informe en " + *ruta + ".\r\n" + e.descripcion(), Icono::Critico});
         return std::nullopt;
     }
-    QApplication::restoreOverrideCursor();
+    espera.reset();
     progreso.reset();
     entorno.abrir(*escrito);
     return escrito;

@@ -32,6 +32,7 @@ EntornoInforme EntornoInformePorDefecto();
 
 // The path written, or nothing (cancelled, nothing to report, or a failure
 // that has been shown).
-std::optional<std::string> GenerarInformeProyecto(Sesion& sesion, const EntornoInforme& entorno, QWidget* padre);
+std::optional<std::string> GenerarInformeProyecto(Sesion& sesion, const EntornoInforme& entorno,
+                                                  QWidget* padre);
 
 } // namespace zenta

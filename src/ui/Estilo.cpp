@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -75,6 +76,12 @@ public:
 
 void SeleccionarAlEntrar(QLineEdit* caja) {
     caja->installEventFilter(new SeleccionTotal(caja));
+}
+
+QRadioButton* BotonOpcion(const QString& texto, const char* nombre, QWidget* padre) {
+    auto* opcion = new QRadioButton(texto, padre);
+    opcion->setObjectName(QLatin1String(nombre));
+    return opcion;
 }
 
 } // namespace zenta

@@ -9,6 +9,7 @@ class QDialog;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace zenta {
@@ -16,6 +17,9 @@ namespace zenta {
 QFont FuenteZenta(qreal puntos = 0, bool negrita = false);
 // Gives the window the program's font; its controls inherit it.
 void AplicarFuente(QWidget* ventana);
+
+// An option button with its text and the name tests find it by.
+QRadioButton* BotonOpcion(const QString& texto, const char* nombre, QWidget* padre);
 
 // The "Aceptar" and "Cancelar" buttons at the right of a row; Cancelar
 // closes the dialog, Aceptar is the caller's to connect.

@@ -20,12 +20,6 @@
 namespace zenta {
 namespace {
 
-QRadioButton* Opcion(const QString& texto, const char* nombre, QWidget* padre) {
-    auto* opcion = new QRadioButton(texto, padre);
-    opcion->setObjectName(QLatin1String(nombre));
-    return opcion;
-}
-
 DialogoArchivo DialogoCsv(const Sesion& sesion) {
     DialogoArchivo dialogo;
     dialogo.filtro = "CSV (delimitado por comas)(*.csv)|*.csv";
@@ -38,14 +32,14 @@ DialogoArchivo DialogoCsv(const Sesion& sesion) {
 
 frmImportarValores::frmImportarValores(Sesion& sesion, QWidget* padre)
     : QDialog(padre), sesion_(sesion),
-      optImportar_(Opcion(QStringLiteral("Importar valores"), "optImportar", this)),
-      optCrearFichero_(
-          Opcion(QStringLiteral("Crear fichero CSV con árbol de requerimientos"), "optCrearFichero", this)),
+      optImportar_(BotonOpcion(QStringLiteral("Importar valores"), "optImportar", this)),
+      optCrearFichero_(BotonOpcion(QStringLiteral("Crear fichero CSV con árbol de requerimientos"),
+                                   "optCrearFichero", this)),
       fmeOpcionesImportar_(new QGroupBox(this)),
       optmantener_(
-          Opcion(QStringLiteral("Mantener valores existentes"), "optmantener", fmeOpcionesImportar_)),
-      optSobreescribir_(Opcion(QStringLiteral("Sobreescribir valores existentes"), "optSobreescribir",
-                               fmeOpcionesImportar_)) {
+          BotonOpcion(QStringLiteral("Mantener valores existentes"), "optmantener", fmeOpcionesImportar_)),
+      optSobreescribir_(BotonOpcion(QStringLiteral("Sobreescribir valores existentes"), "optSobreescribir",
+                                    fmeOpcionesImportar_)) {
     setObjectName(QStringLiteral("frmImportarValores"));
     setWindowTitle(QStringLiteral("Importación de valores"));
     AplicarFuente(this);

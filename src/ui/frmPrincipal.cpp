@@ -399,7 +399,8 @@ void frmPrincipal::AbrirCompilacion() {
     frmCompilacion_ = new frmCompilacion(sesion_, this);
     frmCompilacion_->setWindowFlag(Qt::Window);
     frmCompilacion_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(frmCompilacion_->resultados(), &ResultadosCompilacion::informePedido, this, &frmPrincipal::Informe);
+    connect(frmCompilacion_->resultados(), &ResultadosCompilacion::informePedido, this,
+            &frmPrincipal::Informe);
     frmCompilacion_->Cargar();
 }
 

@@ -1,6 +1,7 @@
 // zenta report: the format from the name asked for, the robustness section
 // on request, the exit codes, and nothing written when it fails.
 #include "EjecucionZenta.hpp"
+#include "ProyectosEnCarpeta.hpp"
 #include "analysis/ProyectosAnalisis.hpp"
 #include "core/Archivos.hpp"
 #include "persistence/ArchivoProyecto.hpp"
@@ -15,17 +16,9 @@ namespace {
 
 using prueba::Ejecutar;
 
-class VerboInforme : public ::testing::Test {
+class VerboInforme : public prueba::ProyectosEnCarpeta {
 protected:
-    prueba::CarpetaTemporal carpeta_{std::string("informe-cli-") +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name()};
-
-    std::string Guardar(const Proyecto& proyecto, const std::string& nombre) {
-        prueba::InterlocutorGtest interlocutor;
-        EXPECT_TRUE(GuardarProyecto(carpeta_ / nombre, proyecto, ',', interlocutor));
-        return carpeta_ / nombre;
-    }
-    std::string Ruta(const std::string& nombre) const { return carpeta_ / nombre; }
+    VerboInforme() : ProyectosEnCarpeta("informe-cli-") {}
 
     const std::string volteo_ = Guardar(prueba::VolteoAB(), "volteo.zet");
 };
@@ -34,8 +27,10 @@ TEST_F(VerboInforme, TheNameSaysTheFormat) {
     const struct {
         const char* nombre;
         std::string comienzo;
-    } casos[] = {{"informe.pdf", "%PDF-"}, {"informe.html", "<!DOCTYPE html>"},
-                 {"INFORME.HTM", "<!DOCTYPE html>"}, {"informe.xlsx", "PK\x03\x04"}};
+    } casos[] = {{"informe.pdf", "%PDF-"},
+                 {"informe.html", "<!DOCTYPE html>"},
+                 {"INFORME.HTM", "<!DOCTYPE html>"},
+                 {"informe.xlsx", "PK\x03\x04"}};
     for (const auto& c : casos) {
         auto r = Ejecutar({"report", volteo_, "-o", Ruta(c.nombre), "--decimal", ","});
         EXPECT_EQ(r.codigo, 0) << c.nombre << "\n" << r.err;

@@ -1,6 +1,7 @@
 // zenta sensitivity, tornado and robustness on small projects saved for the
 // occasion: what they print, in which format, and their exit codes.
 #include "EjecucionZenta.hpp"
+#include "ProyectosEnCarpeta.hpp"
 #include "analysis/ProyectosAnalisis.hpp"
 #include "analysis/SalidaAnalisis.hpp"
 #include "cli/Verbos.hpp"
@@ -18,17 +19,9 @@ using prueba::GuardarProyecto;
 using prueba::LeerArchivoProyecto;
 using prueba::N;
 
-class VerbosAnalisis : public ::testing::Test {
+class VerbosAnalisis : public prueba::ProyectosEnCarpeta {
 protected:
-    prueba::CarpetaTemporal carpeta_{std::string("analisis-cli-") +
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name()};
-
-    std::string Guardar(const Proyecto& proyecto, const std::string& nombre) {
-        prueba::InterlocutorGtest interlocutor;
-        EXPECT_TRUE(GuardarProyecto(carpeta_ / nombre, proyecto, ',', interlocutor));
-        return carpeta_ / nombre;
-    }
-    std::string Ruta(const std::string& nombre) const { return carpeta_ / nombre; }
+    VerbosAnalisis() : ProyectosEnCarpeta("analisis-cli-") {}
 
     // A and B cross at 58.33 % of I1C1R1; "Sin valor" lacks a value.
     const std::string volteo_ = Guardar(

@@ -1,9 +1,9 @@
 // What the report says about a ranking, checked against figures worked out
 // by hand: satisfactions, the weights between which the winner stays, the
 // alternatives left out.
+#include "informe/ContenidoInforme.hpp"
 #include "analysis/ProyectosAnalisis.hpp"
 #include "informe/ComponerInforme.hpp"
-#include "informe/ContenidoInforme.hpp"
 #include "informe/TextoInforme.hpp"
 
 #include <gtest/gtest.h>
@@ -14,12 +14,14 @@ namespace {
 using prueba::N;
 
 const NodoInforme& Nodo(const ContenidoInforme& c, const std::string& codigo) {
-    return *std::find_if(c.nodos.begin(), c.nodos.end(), [&](const NodoInforme& n) { return n.codigo == codigo; });
+    return *std::find_if(c.nodos.begin(), c.nodos.end(),
+                         [&](const NodoInforme& n) { return n.codigo == codigo; });
 }
 
 const SensibilidadInforme& Sensibilidad(const ContenidoInforme& c, const std::string& codigo) {
-    return *std::find_if(c.sensibilidad.begin(), c.sensibilidad.end(),
-                         [&](const SensibilidadInforme& s) { return c.nodos[std::size_t(s.nodo)].codigo == codigo; });
+    return *std::find_if(c.sensibilidad.begin(), c.sensibilidad.end(), [&](const SensibilidadInforme& s) {
+        return c.nodos[std::size_t(s.nodo)].codigo == codigo;
+    });
 }
 
 // A holds everything of R1, B everything of R2; "Sin valor" lacks I1C1R1.
@@ -60,9 +62,10 @@ TEST(ContenidoInforme, SatisfactionIsTheContributionOverTheWeightsOnItsPath) {
 }
 
 TEST(ContenidoInforme, ANodeWithNoWeightOnItsPathHasNoSatisfaction) {
-    Proyecto p = prueba::ProyectoCon({prueba::Nodo("Calidad", 100, {prueba::Nodo("Diseño", 100, {prueba::Indicador("Forma", 100)})}),
-                                      prueba::Nodo("Entorno", 0, {prueba::Nodo("Energía", 100, {prueba::Indicador("Demanda", 100)})})},
-                                     {"A"});
+    Proyecto p = prueba::ProyectoCon(
+        {prueba::Nodo("Calidad", 100, {prueba::Nodo("Diseño", 100, {prueba::Indicador("Forma", 100)})}),
+         prueba::Nodo("Entorno", 0, {prueba::Nodo("Energía", 100, {prueba::Indicador("Demanda", 100)})})},
+        {"A"});
     prueba::Poner(p, 1, {1, 1, 0, 1}, N(50));
     prueba::Poner(p, 1, {2, 1, 0, 1}, N(50));
     const ContenidoInforme c = PrepararContenido(p, PedidoInforme{"hoy", ',', {}}).contenido;

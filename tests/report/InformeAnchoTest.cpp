@@ -60,7 +60,8 @@ TEST(InformeAncho, PdfSplitsWideTablesByColumnsOnLandscapePages) {
     }
     EXPECT_GE(partes, 2);
     std::size_t veces = 0;
-    for (std::size_t i = texto.find("C1R1 Diseño"); i != std::string::npos; i = texto.find("C1R1 Diseño", i + 1))
+    for (std::size_t i = texto.find("C1R1 Diseño"); i != std::string::npos;
+         i = texto.find("C1R1 Diseño", i + 1))
         ++veces;
     EXPECT_GE(veces, 2u);
     EXPECT_NE(pdf.bytes.find("/MediaBox [0 0 842.000000 595.000000]"), std::string::npos);
@@ -72,7 +73,8 @@ TEST(InformeAncho, ValuesContinueOnNumberedSheetsWhenOneIsFull) {
     const Proyecto proyecto = Ancho();
     OpcionesLibro opciones;
     opciones.filasPorHoja = 25; // the heading and 24 values a sheet
-    GuardarArchivoAtomico(carpeta / "ancho.xlsx", EscribirLibroExcel(proyecto, Contenido(proyecto), opciones));
+    GuardarArchivoAtomico(carpeta / "ancho.xlsx",
+                          EscribirLibroExcel(proyecto, Contenido(proyecto), opciones));
     const auto hojas = prueba::HojasXlsx(carpeta / "ancho.xlsx");
     const int introducidas = kAlternativas * 3;
     const int esperadas = (introducidas + 23) / 24;

@@ -52,7 +52,8 @@ protected:
                 const auto& vc = alt.requerimientos[r].criterios[c];
                 valores[CodigoCriterio(int(r) + 1, int(c) + 1)] = vc.valor.valor();
                 for (std::size_t s = 0; s < vc.subcriterios.size(); ++s)
-                    valores[CodigoSubcriterio(int(r) + 1, int(c) + 1, int(s) + 1)] = vc.subcriterios[s].valor.valor();
+                    valores[CodigoSubcriterio(int(r) + 1, int(c) + 1, int(s) + 1)] =
+                        vc.subcriterios[s].valor.valor();
             }
         }
         return valores;
@@ -74,7 +75,8 @@ TEST_P(InformeEjemplo, PdfNamesEveryAlternativeWithItsTotalAsTheCompilationPrint
     const int paginas = EscribirPdf(ComponerInforme(Contenido(), decimal())).paginas;
     EXPECT_EQ(prueba::PaginasPdf(texto), paginas);
     EXPECT_GE(paginas, 6);
-    EXPECT_NE(texto.find("Página " + std::to_string(paginas) + " de " + std::to_string(paginas)), std::string::npos);
+    EXPECT_NE(texto.find("Página " + std::to_string(paginas) + " de " + std::to_string(paginas)),
+              std::string::npos);
 }
 
 TEST_P(InformeEjemplo, WebPageTotalsAndNodeValuesAreTheLibrarys) {
@@ -99,7 +101,8 @@ TEST_P(InformeEjemplo, WebPageTotalsAndNodeValuesAreTheLibrarys) {
     for (std::size_t f = 2; f < nodos.size(); ++f) {
         const std::string codigo = nodos[f][0].texto.substr(0, nodos[f][0].texto.find(' '));
         for (std::size_t k = 0; k < columnas.size(); ++k, ++comprobadas)
-            EXPECT_EQ(nodos[f][k + 2].valor, FormatearNumero(ValoresNodo(columnas[k]).at(codigo), '.')) << codigo;
+            EXPECT_EQ(nodos[f][k + 2].valor, FormatearNumero(ValoresNodo(columnas[k]).at(codigo), '.'))
+                << codigo;
     }
     EXPECT_EQ(comprobadas, int(ValoresNodo(0).size() * columnas.size()));
     // Self-contained: every picture inside the page, nothing fetched.

@@ -160,7 +160,8 @@ std::map<std::string, CeldaXlsx> CeldasXlsx(const std::string& hojaXml) {
 
 int FilasXlsx(const std::string& hojaXml) {
     static const std::regex fila(R"(<row [^>]*>)");
-    return int(std::distance(std::sregex_iterator(hojaXml.begin(), hojaXml.end(), fila), std::sregex_iterator()));
+    return int(
+        std::distance(std::sregex_iterator(hojaXml.begin(), hojaXml.end(), fila), std::sregex_iterator()));
 }
 
 } // namespace zenta::prueba

@@ -47,6 +47,18 @@ struct Mundo {
     }
 };
 
+// The example open in the main window, the report's outside world recorded.
+struct Banco {
+    explicit Banco(std::optional<FormatoInforme> formato) {
+        AbrirEjemplo(prueba);
+        mundo.formato = formato;
+        ventana.entornoInforme() = mundo.Entorno();
+    }
+    SesionDePrueba prueba;
+    Mundo mundo;
+    frmPrincipal ventana{prueba.sesion};
+};
+
 // Opens the project menu and clicks its "Informe..." item, as a user does.
 void ElegirEnMenu(frmPrincipal& ventana, const char* nombre) {
     ventana.ProyectoDisponible();
@@ -63,11 +75,8 @@ class PruebaInforme : public QObject {
     Q_OBJECT
 private slots:
     void elMenuEscribeElPdfYLoAbre() {
-        SesionDePrueba prueba;
-        AbrirEjemplo(prueba);
-        frmPrincipal ventana(prueba.sesion);
-        Mundo mundo{FormatoInforme::Pdf};
-        ventana.entornoInforme() = mundo.Entorno();
+        Banco b(FormatoInforme::Pdf);
+        auto& [prueba, mundo, ventana] = b;
         prueba.interlocutor.ElegirRuta(prueba.Ruta(QStringLiteral("resultados")));
         ElegirEnMenu(ventana, "mnuInforme");
 
@@ -83,11 +92,8 @@ private slots:
     }
 
     void losResultadosDeLaCompilacionDanElLibro() {
-        SesionDePrueba prueba;
-        AbrirEjemplo(prueba);
-        frmPrincipal ventana(prueba.sesion);
-        Mundo mundo{FormatoInforme::Excel};
-        ventana.entornoInforme() = mundo.Entorno();
+        Banco b(FormatoInforme::Excel);
+        auto& [prueba, mundo, ventana] = b;
         prueba.interlocutor.Responder(Respuesta::Si);
         prueba.interlocutor.ElegirRuta(prueba.Ruta(QStringLiteral("edificio.zeu")));
         prueba::PulsarEnBarra(&ventana, "tlbPrincipal", "Compilar");
@@ -105,11 +111,8 @@ private slots:
     }
 
     void unProyectoGrandeMuestraElProgreso() {
-        SesionDePrueba prueba;
-        AbrirEjemplo(prueba);
-        frmPrincipal ventana(prueba.sesion);
-        Mundo mundo{FormatoInforme::Html};
-        ventana.entornoInforme() = mundo.Entorno();
+        Banco b(FormatoInforme::Html);
+        auto& [prueba, mundo, ventana] = b;
         ventana.entornoInforme().tamanoProgreso = 1;
         bool progresoVisible = false;
         // Asked once the report is under way: the progress bar is up by then.
@@ -127,13 +130,10 @@ private slots:
     }
 
     void sinAlternativaCompletaSoloAvisa() {
-        SesionDePrueba prueba;
-        AbrirEjemplo(prueba);
+        Banco b(FormatoInforme::Pdf);
+        auto& [prueba, mundo, ventana] = b;
         for (auto& alt : prueba.sesion.proyecto().alternativas)
             alt.requerimientos[0].criterios[0].indicadores[0].total(0) = ValorEntrada();
-        frmPrincipal ventana(prueba.sesion);
-        Mundo mundo{FormatoInforme::Pdf};
-        ventana.entornoInforme() = mundo.Entorno();
         ElegirEnMenu(ventana, "mnuInforme");
         QCOMPARE(mundo.preguntas, 0);
         QCOMPARE(prueba.interlocutor.mensajes().size(), std::size_t(1));
@@ -143,11 +143,8 @@ private slots:
     }
 
     void cancelarNoEscribeNada() {
-        SesionDePrueba prueba;
-        AbrirEjemplo(prueba);
-        frmPrincipal ventana(prueba.sesion);
-        Mundo mundo; // the format dialog cancelled
-        ventana.entornoInforme() = mundo.Entorno();
+        Banco b(std::nullopt); // the format dialog cancelled
+        auto& [prueba, mundo, ventana] = b;
         ElegirEnMenu(ventana, "mnuInforme");
         QCOMPARE(mundo.preguntas, 1);
         QVERIFY(prueba.interlocutor.dialogos().empty());
