@@ -8,8 +8,9 @@
 
 namespace zenta {
 
-// One entry per alternative that is not complete, in project order; needs
-// the content's alternatives, complete ones and indicators.
+// One entry per alternative that is not complete, in project order, with
+// why each indicator that left it out did (empty, out of range, function
+// error), numbers in the user's decimal character.
 std::vector<ExclusionInforme> ExclusionesInforme(const Proyecto& proyecto, const ContenidoInforme& contenido,
                                                  char decimal);
 

@@ -53,6 +53,7 @@ struct Banco {
         AbrirEjemplo(prueba);
         mundo.formato = formato;
         ventana.entornoInforme() = mundo.Entorno();
+        ventana.ProyectoDisponible();
     }
     SesionDePrueba prueba;
     Mundo mundo;
