@@ -1,6 +1,7 @@
 #pragma once
 // A fixture for the verbs that read projects: a folder of the test's own,
 // and projects built in code saved into it.
+#include "analysis/ProyectosAnalisis.hpp"
 #include "core/Proyecto.hpp"
 #include "persistence/ArchivoProyecto.hpp"
 #include "support/CarpetaTemporal.hpp"
@@ -23,6 +24,22 @@ protected:
         return carpeta_ / nombre;
     }
     std::string Ruta(const std::string& nombre) const { return carpeta_ / nombre; }
+
+    // The projects every verb refuses: no alternative complete, an
+    // evaluation that ends in "Error", a file cut short.
+    std::string SinCompletas() {
+        Proyecto p = Volteo({"A"}, {{80, 20, 50}});
+        Poner(p, 1, {2, 1, 0, 1}, ValorEntrada());
+        return Guardar(p, "incompleto.zet");
+    }
+    std::string ConError() {
+        Proyecto p = Volteo({"A"}, {{100, 100, 100}});
+        p.modelo.requerimientos[1].peso = 50; // 60 + 50: a total of 1.1
+        return Guardar(p, "error.zet");
+    }
+    static std::string Cortado() {
+        return std::string(ZENTA_TEST_DATA) + "/malos/proyecto-corte-alternativas.zet";
+    }
 
     CarpetaTemporal carpeta_;
 };

@@ -54,13 +54,7 @@ TEST_F(VerboInforme, RobustnessIsAddedWhenAskedFor) {
 }
 
 TEST_F(VerboInforme, ExitCodesSayWhatWentWrongAndNothingIsWritten) {
-    Proyecto sinCompletas = prueba::Volteo({"A"}, {{80, 20, 50}});
-    prueba::Poner(sinCompletas, 1, {2, 1, 0, 1}, ValorEntrada());
-    const std::string incompleto = Guardar(sinCompletas, "incompleto.zet");
-    Proyecto excedido = prueba::Volteo({"A"}, {{100, 100, 100}});
-    excedido.modelo.requerimientos[1].peso = 50; // 60 + 50: a total of 1.1
-    const std::string error = Guardar(excedido, "error.zet");
-    const std::string cortado = std::string(ZENTA_TEST_DATA) + "/malos/proyecto-corte-alternativas.zet";
+    const std::string incompleto = SinCompletas(), error = ConError(), cortado = Cortado();
     const std::string salida = Ruta("salida.pdf");
 
     const struct {
