@@ -14,9 +14,7 @@
 #include "informe/ContenidoInforme.hpp"
 #include "report/Informe.hpp"
 
-#include <QDate>
 #include <QGuiApplication>
-#include <QLocale>
 
 #include <cstdio>
 #include <memory>
@@ -97,7 +95,7 @@ int VerboReport(const Argumentos& args, std::ostream&, std::ostream& err) {
     AsegurarAplicacion();
     PedidoInforme pedido;
     pedido.decimal = decimal;
-    pedido.fecha = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    pedido.fecha = FechaInforme();
     if (iteraciones)
         pedido.robustez = Robustez(datos, *iteraciones);
     const ResultadoContenido contenido = PrepararContenido(proyecto, datos, pedido);

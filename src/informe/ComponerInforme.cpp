@@ -30,8 +30,8 @@ SeccionDocumento Cabecera(const ContenidoInforme& c) {
     fila("Fecha del informe", h.fechaInforme);
     fila("Alternativas completas", std::to_string(h.completas));
     fila("Alternativas incompletas", std::to_string(h.incompletas));
-    t.filas[10][1] = CeldaNumero(h.completas, std::to_string(h.completas));
-    t.filas[11][1] = CeldaNumero(h.incompletas, std::to_string(h.incompletas));
+    t.filas[10][1].valor = h.completas;
+    t.filas[11][1].valor = h.incompletas;
     return {"1. Proyecto y modelo", {t}};
 }
 

@@ -49,7 +49,13 @@ std::string TextoEntrada(const FuncionValor& funcion, const std::vector<ValorEnt
             continue;
         if (!texto.empty())
             texto += "; ";
-        texto += nombre(j) + " = " + TextoValorIntroducido(celda[j], decimal);
+        // Yes/no answers come back from a project file as the numbers -1 and 0.
+        const bool siNo = funcion.tipo == TipoFuncion::Puntuacion && j < funcion.elementos.size() &&
+                          funcion.elementos[j].tipo == TipoElemento::Booleana;
+        texto += nombre(j) + " = " +
+                 (siNo && celda[j].esSi()   ? std::string("Sí")
+                  : siNo && celda[j].esNo() ? std::string("No")
+                                            : TextoValorIntroducido(celda[j], decimal));
     }
     return texto.empty() ? kSinValor : texto;
 }

@@ -20,6 +20,7 @@ constexpr double kMargen = 42.0;
 constexpr double kTexto = 9.0;
 constexpr double kTextoTabla = 8.0;
 constexpr double kSeparacion = 8.0;
+constexpr double kSeguirSeccion = 220.0;
 const QSizeF kA4(595.28, 841.89);
 const QColor kTinta(30, 30, 36);
 const QColor kTitulo(31, 95, 139);
@@ -38,7 +39,14 @@ public:
         for (const auto& b : s.bloques)
             if (const auto* t = std::get_if<TablaDocumento>(&b))
                 apaisada_ = apaisada_ || MaquetaTabla(*t, kTextoTabla).anchoMinimo() > Ancho(false);
-        NuevaPagina();
+        // A section goes on with the page before when it keeps its orientation
+        // and there is room left for its heading and a start.
+        const bool seguir =
+            !paginas.empty() && paginas.back().apaisada == apaisada_ && queda() > kSeguirSeccion;
+        if (seguir)
+            y_ += kSeparacion * 3;
+        else
+            NuevaPagina();
         Texto(QString::fromStdString(s.titulo), FuenteInforme(14, true), kTitulo, kSeparacion * 1.5);
         for (std::size_t i = 0; i < s.bloques.size(); ++i)
             std::visit([&](const auto& b) { Bloque(b, Comienzo(s.bloques, i + 1)); }, s.bloques[i]);

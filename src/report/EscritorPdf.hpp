@@ -1,9 +1,9 @@
 #pragma once
-// The document as a PDF: A4 pages, each section starting on a page of its
-// own with its heading, landscape where one of its tables is wider than a
-// portrait page, tables breaking across pages with their heading rows
-// repeated and split by columns, with the naming columns repeated, when
-// wider than a landscape page; charts drawn as vectors; page numbers.
+// The document as a PDF: A4 pages, each section under its heading (on a new
+// page when the one before has little room or another orientation), landscape where one of its tables is
+// wider than a portrait page, tables breaking across pages with their heading rows repeated and split by
+// columns, with the naming columns repeated, when wider than a landscape page; charts drawn as vectors; page
+// numbers.
 #include "informe/DocumentoInforme.hpp"
 
 #include <functional>

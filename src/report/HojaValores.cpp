@@ -38,6 +38,12 @@ std::string NombreRanura(const FuncionValor& f, int j) {
     return {};
 }
 
+// Yes/no answers come back from a project file as the numbers -1 and 0.
+bool EsSiNo(const FuncionValor& f, int j) {
+    return f.tipo == TipoFuncion::Puntuacion && std::size_t(j) < f.elementos.size() &&
+           f.elementos[std::size_t(j)].tipo == TipoElemento::Booleana;
+}
+
 long long CeldasIntroducidas(const Proyecto& p) {
     long long total = 0;
     for (const auto& alt : p.alternativas)
@@ -54,12 +60,16 @@ public:
     EscritorValores(lxw_workbook* libro, const Formatos& f, const OpcionesLibro& o)
         : libro_(libro), f_(f), opciones_(o) {}
 
-    void Fila(const std::vector<std::string>& textos, const ValorEntrada& valor, const std::string& unidad) {
+    // `siNo`: the cell answers a yes/no scoring element.
+    void Fila(const std::vector<std::string>& textos, const ValorEntrada& valor, bool siNo,
+              const std::string& unidad) {
         if (!hoja_ || fila_ >= opciones_.filasPorHoja)
             NuevaHoja();
         for (std::size_t c = 0; c < textos.size(); ++c)
             hoja_->Texto(fila_, lxw_col_t(c), textos[c]);
-        if (valor.esBooleano())
+        if (siNo && (valor.esSi() || valor.esNo()))
+            hoja_->Logico(fila_, 6, valor.esSi());
+        else if (valor.esBooleano())
             hoja_->Logico(fila_, 6, valor.booleano());
         else
             hoja_->Numero(fila_, 6, valor.numero(), nullptr, 12);
@@ -126,7 +136,7 @@ void HojasValores(lxw_workbook* libro, const Proyecto& proyecto, const Contenido
                              std::size_t(c) < componentes.size() ? componentes[std::size_t(c)]
                                                                  : std::string(),
                              NombreRanura(nodo.funcion, j), alt.nombre},
-                            celda, nodo.funcion.unidad);
+                            celda, EsSiNo(nodo.funcion, j), nodo.funcion.unidad);
                     }
         }
     });

@@ -6,6 +6,9 @@
 #include "report/EscritorPdf.hpp"
 #include "report/LibroExcel.hpp"
 
+#include <QDate>
+#include <QLocale>
+
 #include <algorithm>
 #include <cctype>
 
@@ -34,6 +37,14 @@ const char* ExtensionInforme(FormatoInforme formato) {
         break;
     }
     return "xlsx";
+}
+
+std::string FechaInforme() {
+    const QLocale local = QLocale::system();
+    const QDate hoy = QDate::currentDate();
+    return (local.language() == QLocale::C ? hoy.toString(QStringLiteral("dd/MM/yyyy"))
+                                           : local.toString(hoy, QLocale::ShortFormat))
+        .toStdString();
 }
 
 std::string GenerarInforme(FormatoInforme formato, const Proyecto& proyecto,

@@ -18,6 +18,10 @@ std::optional<FormatoInforme> FormatoDeRuta(const std::string& ruta);
 // The extension written for a format, without the full stop.
 const char* ExtensionInforme(FormatoInforme formato);
 
+// Today's date in the user's short date format ("dd/mm/yyyy" where the
+// system names no language, as on a bare command line).
+std::string FechaInforme();
+
 // Called as the report is made: a share from 0 to 1 of the work done.
 using ProgresoInforme = std::function<void(double hecho)>;
 

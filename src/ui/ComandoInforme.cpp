@@ -8,9 +8,7 @@
 #include "ui/frmInforme.hpp"
 
 #include <QApplication>
-#include <QDate>
 #include <QDesktopServices>
-#include <QLocale>
 #include <QProgressDialog>
 #include <QUrl>
 
@@ -101,7 +99,7 @@ std::optional<std::string> GenerarInformeProyecto(Sesion& sesion, const EntornoI
     auto espera = std::make_unique<CursorEspera>();
     PedidoInforme pedido;
     pedido.decimal = sesion.decimal();
-    pedido.fecha = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    pedido.fecha = FechaInforme();
     if (entorno.robustez)
         pedido.robustez = entorno.robustez();
     const ResultadoContenido contenido = PrepararContenido(proyecto, datos, pedido);

@@ -71,6 +71,10 @@ TEST_P(InformeEjemplo, PdfNamesEveryAlternativeWithItsTotalAsTheCompilationPrint
                                "4. Indicadores", "5. Alternativas excluidas", "6. Sensibilidad"})
         EXPECT_NE(texto.find(titulo), std::string::npos) << titulo;
     EXPECT_NE(texto.find("01/02/2025"), std::string::npos);
+    // Yes/no answers, stored as -1 and 0, read as such.
+    EXPECT_NE(texto.find("desde la vía"), std::string::npos);
+    EXPECT_NE(texto.find("= Sí;"), std::string::npos);
+    EXPECT_EQ(texto.find("= -1;"), std::string::npos);
     // The same document paginated again gives as many pages as pdftotext finds, each numbered.
     const int paginas = EscribirPdf(ComponerInforme(Contenido(), decimal())).paginas;
     EXPECT_EQ(prueba::PaginasPdf(texto), paginas);
@@ -150,6 +154,11 @@ TEST_P(InformeEjemplo, WorkbookHoldsItsSheetsWithNumbersAsNumbers) {
     const auto celdas = prueba::CeldasXlsx(valores);
     EXPECT_EQ(celdas.at("G1").valor, "Valor");
     EXPECT_NE(celdas.at("G2").tipo, CeldaXlsx::Tipo::Texto);
+    EXPECT_TRUE(std::any_of(celdas.begin(), celdas.end(),
+                            [](const auto& c) { return c.second.tipo == CeldaXlsx::Tipo::Logico; }));
+    EXPECT_TRUE(std::none_of(celdas.begin(), celdas.end(), [](const auto& c) {
+        return c.first[0] == 'G' && c.first != "G1" && c.second.tipo == CeldaXlsx::Tipo::Texto;
+    }));
     EXPECT_NE(valores.find("<pane ySplit=\"1\""), std::string::npos);
     EXPECT_NE(valores.find("<autoFilter ref=\"A1:H"), std::string::npos);
 }
