@@ -239,7 +239,9 @@ ResultadoContenido PrepararContenido(const Proyecto& proyecto, const DatosAnalis
     Nodos(c, proyecto, evaluado, datos).Recorrer();
     c.exclusiones = ExclusionesInforme(proyecto, c, pedido.decimal);
     Sensibilidades(c, datos);
-    c.robustez = pedido.robustez;
+    // A run on other alternatives than these (the project changed since) is left out.
+    if (pedido.robustez && pedido.robustez->resultado.aceptabilidad.size() == c.completas.size())
+        c.robustez = pedido.robustez;
     return resultado;
 }
 

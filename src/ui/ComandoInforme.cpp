@@ -4,6 +4,7 @@
 #include "core/Errores.hpp"
 #include "core/Rutas.hpp"
 #include "ui/Estilo.hpp"
+#include "ui/RobustezCalculada.hpp"
 #include "ui/Sesion.hpp"
 #include "ui/frmInforme.hpp"
 
@@ -61,8 +62,14 @@ bool SinInforme(Sesion& sesion, EstadoAnalisis estado) {
 
 } // namespace
 
-EntornoInforme EntornoInformePorDefecto() {
+EntornoInforme EntornoInformePorDefecto(const Sesion& sesion) {
     EntornoInforme entorno;
+    entorno.robustez = [&sesion]() -> std::optional<RobustezInforme> {
+        const auto ultima = sesion.ultimaRobustez();
+        if (!ultima || ultima->resultado.cancelado)
+            return std::nullopt;
+        return RobustezInforme{ultima->opciones, ultima->resultado};
+    };
     entorno.elegirFormato = frmInforme::Preguntar;
     entorno.abrir = [](const std::string& ruta) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(ruta)));

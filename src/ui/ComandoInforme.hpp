@@ -27,8 +27,8 @@ struct EntornoInforme {
     long long tamanoProgreso = 2000;
 };
 
-// The dialog, the system's viewer and no robustness run.
-EntornoInforme EntornoInformePorDefecto();
+// The dialog, the system's viewer and the session's last robustness run.
+EntornoInforme EntornoInformePorDefecto(const Sesion& sesion);
 
 // The path written, or nothing (cancelled, nothing to report, or a failure
 // that has been shown).

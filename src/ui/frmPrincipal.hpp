@@ -101,7 +101,7 @@ private:
     QPointer<QMdiSubWindow> subventanaValores_;
     QPointer<frmCompilacion> frmCompilacion_;
     void AbrirCompilacion();
-    EntornoInforme entornoInforme_ = EntornoInformePorDefecto();
+    EntornoInforme entornoInforme_ = EntornoInformePorDefecto(sesion_);
     QMenu* mnuProyecto_ = nullptr;
     QMenu* mnuVentana_ = nullptr;
     QAction* mnuFichas_ = nullptr;

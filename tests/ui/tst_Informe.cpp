@@ -6,6 +6,7 @@
 #include "support/Controles.hpp"
 #include "support/SesionDePrueba.hpp"
 #include "ui/ResultadosCompilacion.hpp"
+#include "ui/RobustezCalculada.hpp"
 #include "ui/VistaClasificacion.hpp"
 #include "ui/frmCompilacion.hpp"
 #include "ui/frmInforme.hpp"
@@ -127,6 +128,29 @@ private slots:
         QVERIFY(progresoVisible);
         QVERIFY(!ventana.findChild<QProgressDialog*>(QStringLiteral("prgInforme")));
         QCOMPARE(LeerArchivoCompleto(mundo.abiertos.at(0)).substr(0, 15), std::string("<!DOCTYPE html>"));
+        QVERIFY(prueba.interlocutor.fallos().isEmpty());
+    }
+
+    void laUltimaRobustezEntraMientrasElProyectoNoCambie() {
+        Banco b(FormatoInforme::Html);
+        auto& [prueba, mundo, ventana] = b;
+        ventana.entornoInforme().robustez = EntornoInformePorDefecto(prueba.sesion).robustez;
+        auto robustez = std::make_shared<RobustezCalculada>();
+        robustez->datos = std::make_shared<DatosAnalisis>(PrepararAnalisis(prueba.sesion.proyecto()));
+        robustez->opciones.iteraciones = 300;
+        robustez->resultado = Robustez(*robustez->datos, robustez->opciones);
+        prueba.sesion.guardarRobustez(robustez, prueba.sesion.revision());
+
+        prueba.interlocutor.ElegirRuta(prueba.Ruta(QStringLiteral("con.html")));
+        ElegirEnMenu(ventana, "mnuInforme");
+        QVERIFY(LeerArchivoCompleto(mundo.abiertos.at(0)).find("300 iteraciones") != std::string::npos);
+
+        prueba.sesion.marcarCambios(); // the project changed: the run no longer holds
+        prueba.interlocutor.ElegirRuta(prueba.Ruta(QStringLiteral("sin.html")));
+        ElegirEnMenu(ventana, "mnuInforme");
+        const std::string sin = LeerArchivoCompleto(mundo.abiertos.at(1));
+        QVERIFY(sin.find("300 iteraciones") == std::string::npos);
+        QVERIFY(sin.find("No se ha calculado la robustez") != std::string::npos);
         QVERIFY(prueba.interlocutor.fallos().isEmpty());
     }
 
