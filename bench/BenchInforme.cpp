@@ -14,8 +14,9 @@ namespace {
 const Proyecto& Ejemplo() {
     static const Proyecto proyecto = [] {
         InterlocutorMudo mudo;
+        PoliticaPreguntando politica(mudo);
         const std::string ruta = std::string(ZENTA_EXAMPLES) + "/proyecto-edificio.txt";
-        return *LeerProyecto(LeerArchivoCompleto(ruta), ruta, mudo);
+        return *LeerProyecto(LeerArchivoCompleto(ruta), ruta, politica).valor;
     }();
     return proyecto;
 }

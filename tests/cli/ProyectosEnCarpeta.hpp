@@ -3,9 +3,9 @@
 // and projects built in code saved into it.
 #include "analysis/ProyectosAnalisis.hpp"
 #include "core/Proyecto.hpp"
-#include "persistence/ArchivoProyecto.hpp"
 #include "support/CarpetaTemporal.hpp"
 #include "support/InterlocutorGtest.hpp"
+#include "support/LecturaPrueba.hpp"
 
 #include <gtest/gtest.h>
 

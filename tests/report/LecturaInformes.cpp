@@ -2,8 +2,8 @@
 
 #include "core/Archivos.hpp"
 #include "evaluation/Agregacion.hpp"
-#include "persistence/ArchivoProyecto.hpp"
 #include "support/InterlocutorGtest.hpp"
+#include "support/LecturaPrueba.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ std::string SinEscapes(std::string texto) {
 Proyecto ProyectoEjemplo() {
     InterlocutorGtest interlocutor;
     const std::string ruta = std::string(ZENTA_EXAMPLES) + "/proyecto-edificio.txt";
-    auto proyecto = LeerProyecto(LeerArchivoCompleto(ruta), ruta, interlocutor);
+    auto proyecto = prueba::LeerProyecto(LeerArchivoCompleto(ruta), ruta, interlocutor);
     EXPECT_TRUE(proyecto);
     return proyecto ? *proyecto : Proyecto{};
 }

@@ -2,8 +2,8 @@
 // results, the format asked, the file asked through the prompt interface,
 // a progress bar on large projects, and the file handed to the viewer.
 #include "core/Archivos.hpp"
-#include "persistence/ArchivoProyecto.hpp"
 #include "support/Controles.hpp"
+#include "support/LecturaPrueba.hpp"
 #include "support/SesionDePrueba.hpp"
 #include "ui/ResultadosCompilacion.hpp"
 #include "ui/RobustezCalculada.hpp"
@@ -25,7 +25,7 @@ namespace {
 
 void AbrirEjemplo(SesionDePrueba& prueba) {
     const std::string ruta = prueba.CopiarProyectoEjemplo(QStringLiteral("edificio.zet"));
-    auto proyecto = LeerArchivoProyecto(ruta, prueba.interlocutor);
+    auto proyecto = prueba::LeerArchivoProyecto(ruta, prueba.interlocutor);
     QVERIFY(proyecto.has_value());
     prueba.sesion.proyecto() = *proyecto;
     prueba.sesion.proyecto().ruta = ruta;
